@@ -1,0 +1,1 @@
+"""The content compiler: turns content/ into the resources that the game reads. See docs/content.md."""
