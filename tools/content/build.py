@@ -8,7 +8,7 @@ import os
 from pathlib import Path
 from typing import NamedTuple
 
-from .context import PICTURE_INDEX, SOURCE_ROOTS, Context
+from .context import PICTURE_INDEX, SOURCE_ROOTS, TEMPLATE_INDEX, Context
 from .storage import write_atomically
 
 PACKAGE = Path(__file__).parent
@@ -27,6 +27,7 @@ STEPS = (
     Step("files", ("files",)),
     Step("art", ("art",)),
     Step("templates", ("scenes", "prefabs", "parts", "flags"), (PICTURE_INDEX,)),
+    Step("scripts", ("scripts", "flags"), (TEMPLATE_INDEX,)),
     Step("master", ("data", "flags"), (PICTURE_INDEX,)),
 )
 
@@ -38,7 +39,7 @@ def build(repository, out):
     with open(out / ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         before = _read_state(out)
-        steps = [step for step in STEPS if (PACKAGE / f"{step.module}.py").exists()]
+        steps = [step for step in STEPS if any(PACKAGE.glob(step.module + "*"))]
         state = {step.module: _update(step, repository, out, before.get(step.module)) for step in steps}
         for name in _outputs(before) - _outputs(state):
             (out / name).unlink(missing_ok=True)

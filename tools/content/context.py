@@ -14,6 +14,7 @@ from .storage import write_atomically
 
 SOURCE_ROOTS = ("content", "tests/content")
 PICTURE_INDEX = "Images/index.val"
+TEMPLATE_INDEX = "templates.val"
 
 
 class Source(NamedTuple):

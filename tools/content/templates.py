@@ -3,6 +3,7 @@
 import re
 
 from . import tagged
+from .context import TEMPLATE_INDEX
 from .errors import ContentError, unknown
 from .generators import generate
 from .nodes import Expander
@@ -34,6 +35,7 @@ def build(context):
         with context.attempt():
             root = expander.template(source)
             context.write(name + ".node", tagged.encode(_Linker(context, prefabs, root).node(root)))
+    context.write(TEMPLATE_INDEX, tagged.encode(sorted(scenes | prefabs)))
 
 
 class _Linker:
