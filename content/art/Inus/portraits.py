@@ -1,0 +1,71 @@
+"""Stills: faces, icons, large pictures and talisman cards."""
+
+from _cast.dogs import SUB_DOGS, UNKNOWN_DOG
+from _cast.figures import PORTRAIT_ZOOM, main_dogs, talk_figures
+from _cast.guests import GUESTS
+from _cast.heads import head
+from _cast.pen import GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, arc, fill, inside, line, oval, picture, put, solid, twin
+from _cast.poses import dog_poses, guest_poses, still
+
+SUB_DOG_FACES = 17
+TILE_COLORS = ["#CFE0B4", "#BFD6E6", "#F8D3D0", "#F5DF9E", "#B9DBD8", "#E9C9A8", "#D9CDE6", "#EFE3B8"]
+CARD_COLORS = [VERMILION, VERMILION, INDIGO, MOSS, "#4C8A86", MOSS, "#A9743F", "#656C7A", INDIGO, "#62554F", VERMILION, "#D9808A", INDIGO, "#6F6494"]
+
+
+def _rounded(x, y, radius):
+    return twin(f"0,{-y} {x - radius},{-y} {x},{radius - y} {x},{y - radius} {x - radius},{y} 0,{y}")
+
+
+def _face(look):
+    wide = look.mane or look.hair or look.ears in ("wing", "silk", "puff", "fox", "tall", "bat")
+    zoom = 0.79 if wide else 0.88
+    return picture(put(head(look, "calm"), 0, 16), (-100 / zoom, -100 / zoom, 100 / zoom, 100 / zoom), zoom, 5)
+
+
+def _icon(look, color, side):
+    tile = _rounded(100, 100, 34)
+    sitter = dog_poses(look)[0]
+    bust = put(still(look, sitter[1:]), 3, 4 - sitter[-1].y * 0.92, size=0.92)
+    drawing = solid(tile, color, fill(oval(0, 4, 86), WHITE, 0.45), "trim") + inside(tile, bust)
+    return picture(drawing, (-106, -106, 106, 106), side / 212, 2 + side / 66)
+
+
+def _large(look, pieces):
+    zoom = min(PORTRAIT_ZOOM * look.size, PORTRAIT_ZOOM * 0.96) if look.prop else PORTRAIT_ZOOM * look.size
+    return picture(put(still(look, pieces), 4, 290 / zoom), (-320 / zoom, -360 / zoom, 320 / zoom, 360 / zoom), zoom, 9)
+
+
+def _waves(color):
+    def wave(x, y):
+        return fill(oval(x, y, 34), color) + line([oval(x, y, radius) for radius in (32, 21, 10)], PAPER, 3)
+
+    return "".join(wave(x + row % 2 * 32, 236 + row * 22) for row in range(6) for x in range(-160, 161, 64))
+
+
+def _talisman(look, color):
+    """A paper slip: the guest before a golden sun, under a paw crest and over waves."""
+    slip, frame = _rounded(142, 352, 12), _rounded(122, 332, 8)
+    rays = line([arc("0,-128 0,-300").at(0, 20, turn) for turn in range(0, 360, 15)], "#F4E2B0", 12)
+    paw = [twin("0,-4 16,4 24,22 12,29 0,26"), oval(11, -20, 8, 11, 10).pair(), oval(29, -4, 7, 10, 28).pair()]
+    crest = fill(oval(0, -340, 230, 170), color) + line(oval(0, -252, 54), PAPER, 5) + put(fill(paw, PAPER), 0, -252)
+    scene = rays + fill(oval(0, 20, 114), GOLD, 0.55) + crest + _waves(color)
+    guest = put(still(look, guest_poses(look)[1]), 4, 170, size=0.86 if look.prop or look.mane else 0.96)
+    return picture(solid(slip, PAPER, edge="trim") + inside(frame, scene) + line(frame, color, 7) + guest, (-150, -360, 150, 360), ink=5)
+
+
+def pictures():
+    for number, _, letter, look in main_dogs():
+        coat = f"color_{letter}" if letter else "color"
+        yield f"Inus/Face/{coat}/icon_face_i{number:02}", _face(look)
+        yield f"Inus/Icon/{coat}/icon_face_sq_s_i{number:02}", _icon(look, TILE_COLORS[number], 120)
+        yield f"Inus/Icon/{coat}/icon_face_sq_b_i{number:02}", _icon(look, TILE_COLORS[number], 200)
+    yield "Inus/Face/Sub/icon_sd_face_i00", _face(UNKNOWN_DOG)
+    for number, look in enumerate(SUB_DOGS + [UNKNOWN_DOG] * (SUB_DOG_FACES - len(SUB_DOGS)), 1):
+        yield f"Inus/Face/Sub/icon_face_gk{number:03}", _face(look)
+    for number, look in enumerate(GUESTS.values()):
+        yield f"Inus/Face/Guest/guest_{number:02}", _face(look)
+        yield f"Inus/Guest/guest_{number:02}", _large(look, guest_poses(look)[0])
+        yield f"Inus/Fuda/fuda_{number:02}", _talisman(look, CARD_COLORS[number])
+    for figure in talk_figures():
+        for expression, pieces in figure.poses.items():
+            yield f"Inus/Portrait/{figure.name.removeprefix('chara_')}_{expression}", _large(figure.look, pieces)

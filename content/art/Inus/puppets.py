@@ -1,0 +1,33 @@
+"""The dogs as paper puppets for the battle theatre: a cut-out in a headband, and a tail pinned on behind."""
+
+from _cast.bodies import body
+from _cast.figures import puppets
+from _cast.heads import head
+from _cast.pen import VERMILION, WHITE, blob, fill, oval, picture, put, thing
+from _cast.poses import STANDING, dog_poses, draw
+
+# Blurring the silhouette and keeping all that is left of it gives a margin with round corners.
+MARGIN = (
+    '<filter id="margin" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur in="SourceAlpha" stdDeviation="4.5"/>'
+    '<feColorMatrix values="0 0 0 0 1 0 0 0 0 .97 0 0 0 0 .89 0 0 0 30 -1"/>'
+    '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
+)
+
+
+def _cut_out(drawing):
+    return f'{MARGIN}<g filter="url(#margin)">{drawing}</g>'
+
+
+def _headband():
+    ends = [blob("74,-40! 94,-62 116,-66! 104,-46"), blob("74,-38! 100,-40 120,-26! 96,-22")]
+    band = blob("-70,-47! -4,-55 68,-48! 77,-31! -4,-37 -78,-30!")
+    return thing(ends, WHITE) + thing(band, WHITE, fill(oval(-6, -46, 7), VERMILION), 3) + thing(oval(77, -39, 8), WHITE, depth=3)
+
+
+def pictures():
+    for name, look in puppets():
+        tail, _, face = dog_poses(look)[STANDING]
+        yield f"Inus/Puppet/{name}/tail", picture(_cut_out(draw(look, tail)), (-36, -110, 100, 36), look.size)
+        for mood in ("calm", "blink"):
+            drawing = body(look, "stand", grounded=False) + put(head(look, mood) + _headband(), face.x, face.y, face.turn)
+            yield f"Inus/Puppet/{name}/{mood}", picture(_cut_out(drawing), (-180, -290, 130, 24), look.size)
