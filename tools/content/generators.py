@@ -11,7 +11,7 @@ from .errors import ContentError, Where
 
 def generate(context, folder, function):
     """Yields (where, name, value) for each pair that `function()` yields in any generator below `folder`."""
-    sources = [each for each in context.sources(folder, ".py") if not each.path.name.startswith("_")]
+    sources = [each for each in context.sources(folder, ".py") if not _is_library(each.path)]
     if not sources:
         return
     libraries = [str(context.repository / root / each) for each in (folder, "art") for root in SOURCE_ROOTS]
@@ -24,6 +24,10 @@ def generate(context, folder, function):
             context.report(result)
         else:
             yield from ((source.where, name, value) for name, value in result)
+
+
+def _is_library(path):
+    return path.name.startswith("_") or path.parent.name.startswith("_")
 
 
 def _run(source, function, libraries, repository):

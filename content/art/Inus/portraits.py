@@ -3,27 +3,24 @@
 from _cast.dogs import SUB_DOGS, UNKNOWN_DOG
 from _cast.figures import PORTRAIT_ZOOM, main_dogs, talk_figures
 from _cast.guests import GUESTS
-from _cast.heads import head
-from _cast.pen import GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, arc, fill, inside, line, oval, picture, put, solid, twin
+from _cast.heads import EARS, head
+from _cast.pen import BLOSSOM, GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, fill, inside, line, oval, picture, put, rounded, solid, twin
 from _cast.poses import dog_poses, guest_poses, still
 
 SUB_DOG_FACES = 17
+UPRIGHT_EARS = [name for name, (_, lining, _) in EARS.items() if lining]
 TILE_COLORS = ["#CFE0B4", "#BFD6E6", "#F8D3D0", "#F5DF9E", "#B9DBD8", "#E9C9A8", "#D9CDE6", "#EFE3B8"]
 CARD_COLORS = [VERMILION, VERMILION, INDIGO, MOSS, "#4C8A86", MOSS, "#A9743F", "#656C7A", INDIGO, "#62554F", VERMILION, "#D9808A", INDIGO, "#6F6494"]
 
 
-def _rounded(x, y, radius):
-    return twin(f"0,{-y} {x - radius},{-y} {x},{radius - y} {x},{y - radius} {x - radius},{y} 0,{y}")
-
-
 def _face(look):
     wide = look.mane or look.hair or look.ears in ("wing", "silk", "puff", "fox", "tall", "bat")
-    zoom = 0.79 if wide else 0.88
-    return picture(put(head(look, "calm"), 0, 16), (-100 / zoom, -100 / zoom, 100 / zoom, 100 / zoom), zoom, 5)
+    zoom = 0.76 if wide else 0.86
+    return picture(put(head(look, "calm"), 0, 16 if look.ears in UPRIGHT_EARS else 6), (-100 / zoom, -100 / zoom, 100 / zoom, 100 / zoom), zoom, 5)
 
 
 def _icon(look, color, side):
-    tile = _rounded(100, 100, 34)
+    tile = rounded(100, 100, 34)
     sitter = dog_poses(look)[0]
     bust = put(still(look, sitter[1:]), 3, 4 - sitter[-1].y * 0.92, size=0.92)
     drawing = solid(tile, color, fill(oval(0, 4, 86), WHITE, 0.45), "trim") + inside(tile, bust)
@@ -31,7 +28,7 @@ def _icon(look, color, side):
 
 
 def _large(look, pieces):
-    zoom = min(PORTRAIT_ZOOM * look.size, PORTRAIT_ZOOM * 0.96) if look.prop else PORTRAIT_ZOOM * look.size
+    zoom = PORTRAIT_ZOOM * min(look.size, 0.9)
     return picture(put(still(look, pieces), 4, 290 / zoom), (-320 / zoom, -360 / zoom, 320 / zoom, 360 / zoom), zoom, 9)
 
 
@@ -43,12 +40,13 @@ def _waves(color):
 
 
 def _talisman(look, color):
-    """A paper slip: the guest before a golden sun, under a paw crest and over waves."""
-    slip, frame = _rounded(142, 352, 12), _rounded(122, 332, 8)
-    rays = line([arc("0,-128 0,-300").at(0, 20, turn) for turn in range(0, 360, 15)], "#F4E2B0", 12)
+    """A paper slip: the guest before a harvest moon, under a paw crest and over waves."""
+    slip, frame = rounded(142, 352, 12), rounded(122, 332, 8)
+    drift = [(-86, -136, 1.2), (-30, -150, 0.7), (84, -122, 1), (-100, -82, 0.6), (98, 178, 0.7)]
+    petals = fill([oval(0, -10, 7).at(x, y, turn, size) for x, y, size in drift for turn in range(0, 360, 72)], BLOSSOM)
     paw = [twin("0,-4 16,4 24,22 12,29 0,26"), oval(11, -20, 8, 11, 10).pair(), oval(29, -4, 7, 10, 28).pair()]
     crest = fill(oval(0, -340, 230, 170), color) + line(oval(0, -252, 54), PAPER, 5) + put(fill(paw, PAPER), 0, -252)
-    scene = rays + fill(oval(0, 20, 114), GOLD, 0.55) + crest + _waves(color)
+    scene = petals + fill(oval(0, 20, 114), GOLD, 0.55) + crest + _waves(color)
     guest = put(still(look, guest_poses(look)[1]), 4, 170, size=0.86 if look.prop or look.mane else 0.96)
     return picture(solid(slip, PAPER, edge="trim") + inside(frame, scene) + line(frame, color, 7) + guest, (-150, -360, 150, 360), ink=5)
 

@@ -21,7 +21,8 @@ def _cut_out(drawing):
 def _headband():
     ends = [blob("74,-40! 94,-62 116,-66! 104,-46"), blob("74,-38! 100,-40 120,-26! 96,-22")]
     band = blob("-70,-47! -4,-55 68,-48! 77,-31! -4,-37 -78,-30!")
-    return thing(ends, WHITE) + thing(band, WHITE, fill(oval(-6, -46, 7), VERMILION), 3) + thing(oval(77, -39, 8), WHITE, depth=3)
+    dots = fill([oval(x, x * x / 700 - 46, 3) for x in range(-58, 60, 18)], WHITE)
+    return thing(ends, VERMILION) + thing(band, VERMILION, dots, 3) + thing(oval(77, -39, 8), VERMILION, depth=3)
 
 
 def pictures():

@@ -26,8 +26,8 @@ def _topknot(coat, mood):
 def bushy_brows(coat, mood):
     if mood == "back":
         return ""
-    lift = {"happy": -5, "troubled": -3}.get(mood, 0)
-    brows = blob("16,-26 32,-36 54,-28 64,-10! 50,-15! 46,-12! 32,-18").at(0, lift).pair()
+    lift, tilt = {"happy": (-5, 0), "troubled": (-20, 22)}.get(mood, (0, 0))
+    brows = blob("16,-26 32,-36 54,-28 64,-10! 50,-15! 46,-12! 32,-18").at(-tilt / 3, lift, tilt).pair()
     return solid([brow.at(-5, 0) for brow in brows], coat.light, edge="line")
 
 

@@ -30,7 +30,8 @@ class Figure:
     def pieces(self):
         """One piece for each picture that the figure needs."""
         used = [piece for pose in self.poses.values() for piece in pose]
-        return {piece.name: piece for piece in used + [blink for piece in used if (blink := piece.blinking())]}.values()
+        used += [piece.blinking() for piece in used]
+        return {piece.name: piece for piece in used if piece}.values()
 
 
 def main_dogs():
@@ -51,7 +52,7 @@ def room_figures():
 
 def _talker(face, look, poses):
     """Its poses are the expressions: calm, delighted and troubled."""
-    worried = {"head": {"form": "troubled", "turn": -6}, "tail": {"turn": 30, "motion": "twitch"}}
+    worried = {"head": {"form": "troubled", "turn": -6}, "tail": {"turn": 20, "motion": "twitch"}}
     troubled = [replace(piece, **worried.get(piece.part, {})) for piece in poses[0]]
     return Figure(f"chara_{face}", look, {0: poses[0], 1: poses[1], 2: troubled}, PORTRAIT_ZOOM * look.size)
 

@@ -121,8 +121,8 @@ def _leaf(coat, mood):
 
 
 def _elder(coat, mood):
-    hat = thing(blob("-24,-58! -24,-82 -10,-106 12,-110 26,-94 22,-58! 0,-55"), INDIGO, line(arc("-26,-68 0,-65 26,-68"), GOLD, 5))
-    return hat + bushy_brows(coat, mood)
+    wisp = limb(arc("-22,-54 -24,-70 -36,-80! -12,-76! -4,-94! 8,-76! 28,-80! 18,-68 16,-54"), coat.fur)
+    return wisp + bushy_brows(coat, mood)
 
 
 def _beads():

@@ -2,6 +2,7 @@
 
 import math
 import zlib
+from functools import cached_property
 
 INK = "#483527"
 PAPER = "#FBF3E0"
@@ -15,6 +16,8 @@ LIGHT_WOOD = "#D9A866"
 DARK_WOOD = "#7A4E2D"
 TONGUE = "#EE8A84"
 WATER = "#A9D3DE"
+
+QUARTER = [-1j + 0.5523, 1 - 0.5523j, 1]  # the curve from the top of a unit circle to its right
 
 
 class Shape:
@@ -37,6 +40,7 @@ class Shape:
     def pair(self):
         return [self, self.stretched(-1, 1)]
 
+    @cached_property
     def path(self):
         first, *rest = (f"{point.real:.1f} {point.imag:.1f}" for point in self.points)
         return f"M{first}C{' '.join(rest)}{'Z' if self.closed else ''}"
@@ -138,9 +142,17 @@ def twin(text):
 
 
 def oval(x, y, rx, ry=None, turn=0):
-    quarter = [-1j + 0.5523, 1 - 0.5523j, 1]
-    circle = Shape([-1j] + [point * 1j**k for k in range(4) for point in quarter])
+    circle = Shape([-1j] + [point * 1j**k for k in range(4) for point in QUARTER])
     return circle.stretched(rx, ry or rx).at(x, y, turn)
+
+
+def rounded(x, y, radius):
+    """A rectangle with round corners, by its half sizes."""
+    points = []
+    for turn, centre in enumerate((complex(x - radius, radius - y), complex(x - radius, y - radius), complex(radius - x, y - radius), complex(radius - x, radius - y))):
+        corner = [centre + point * 1j**turn * radius for point in [-1j, *QUARTER]]
+        points += ([points[-1], corner[0]] if points else []) + corner
+    return Shape(points)
 
 
 def _flat(shapes):
@@ -148,7 +160,7 @@ def _flat(shapes):
 
 
 def _paths(shapes):
-    return "".join(f'<path d="{shape.path()}"/>' for shape in _flat(shapes))
+    return "".join(f'<path d="{shape.path}"/>' for shape in _flat(shapes))
 
 
 def _named(content):

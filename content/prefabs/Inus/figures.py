@@ -69,17 +69,17 @@ def _tap(figure, number):
     width, height = (round(side * figure.zoom) for side in TAP_SIZES[number])
     button, value = figure.tap
     return {
-        "use": "kit/tap_area",
-        "with": {"size": [width, height], "id": button, "value": value},
         "name": f"tr_{POSE_NODES[number]}",
         "pos": [0, height // 2, TAP_DEPTH],
+        "BoxCollider": {"size": [width, height]},
+        "buttonAction": {"gBtnID": button, "gBtnValue": value, "enablePressAction": False, "tapSound": "SE_SELECT"},
     }
 
 
 def _room_figure(figure):
     """Each tap rectangle hangs under its pose, so that it comes and goes with it."""
     poses = [_pose(figure, number, POSE_NODES[number]) for number in figure.poses]
-    fields = {"rootObject": "@root"}
+    fields = {"rootObject": "@root", "tapRootObject": None}
     for number, pose in zip(figure.poses, poses):
         pose["children"].append(_tap(figure, number))
         fields |= {name: f"@{name}" for name in (pose["name"], f"tr_{pose['name']}")}
