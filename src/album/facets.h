@@ -1,0 +1,6 @@
+#pragma once
+
+#include "album/pending.h"
+
+/// The game manager's share in this folder.
+class AlbumFacets : public AlbumPending {};

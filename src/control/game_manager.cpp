@@ -1,0 +1,1 @@
+#include "control/game_manager.h"

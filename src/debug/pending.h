@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/platform.h"
+
+/// TODO(debug): what other folders already call.
+class DebugPending {
+public:
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/image.h"
+#include "platform/renderers.h"
+
+#include <span>
+
+class Label;
+class Scene;
+
+/// One renderer, placed and ready to paint.
+struct DrawItem {
+    const Renderer* renderer;
+    Affine toWorld;
+    SortingLayer layer;
+    int order;
+    float z;
+    /// The world rectangle of the masks that cut it.
+    std::optional<Rect> mask;
+};
+
+/// What is visible in one view of the world, back to front.
+struct DrawList {
+    Rect view;
+    Color background;
+    std::vector<DrawItem> items;
+};
+
+DrawList buildDrawList(const Scene& scene, const Rect& view);
+
+/// The few things that renderers are made of.
+class Painter {
+public:
+    virtual void paintSprite(const SpriteRenderer& renderer, const Affine& toWorld) = 0;
+    virtual void paintText(const Label& label, const Affine& toWorld) = 0;
+    virtual void paintTriangles(std::span<const Vec2> corners, Color color, const Affine& toWorld) = 0;
+
+protected:
+    ~Painter() = default;
+};
+
+/// Where pictures go: a window, or memory.
+class Display {
+public:
+    virtual ~Display() = default;
+    /// In the pixels that touches use. It stays the same for the whole run.
+    virtual Vec2 screenSize() const = 0;
+    virtual void show(const DrawList& list) = 0;
+    virtual Image render(const DrawList& list, int width, int height) = 0;
+};
+
+/// Draws in memory, and only when asked to render.
+std::unique_ptr<Display> makeOffscreenDisplay(int width, int height);

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+#include <typeindex>
+
+class Camera;
+class Display;
+class SpriteMask;
+class SystemOverlay;
+
+constexpr int FRAMES_PER_SECOND = 60;
+constexpr float FRAME_SECONDS = 1.f / FRAMES_PER_SECOND;
+
+struct AppInfo {
+    Language systemLanguage = Language::English;
+    std::string version = "1.0.0";
+    std::string deviceModel = "Linux", deviceName = "desktop";
+};
+
+/// What the desktop does for the game. This base, which the tests use, only remembers the requests.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    /// Opens a page in the user's browser. Anything but http and https is refused.
+    bool openUrl(const std::string& url);
+    virtual void setClipboard(const std::string& text) { clipboard = text; }
+
+    std::string lastOpenedUrl, clipboard;
+
+private:
+    virtual bool launchBrowser(const std::string&) { return true; }
+};
+
+/// The outside world that an Engine runs in. It can outlive the engine and serve the next.
+struct Device {
+    Display& display;
+    AudioDevice& audio;
+    Desktop& desktop;
+    Clock& clock;
+    std::filesystem::path dataFolder;
+    Settings settings;
+    AppInfo app;
+    std::uint64_t seed = 1;
+};
+
+/// One run of the app, from its start to its quit. There is one at a time; see engine().
+class Engine {
+public:
+    explicit Engine(const Device& device);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Display& display;
+    AudioDevice& audio;
+    Desktop& desktop;
+    Clock& clock;
+    Settings settings;
+    AppInfo app;
+    DataFolder files;
+    RandomSource random;
+    Input input;
+    Keyboard keyboard;
+    Scene scene;
+    /// 0 stops animators and timed waits; ticks go on.
+    float timeScale = 1;
+
+    Vec2 screenSize() const;
+    /// Draws a rectangle of the world into an image of any size, whatever the window's.
+    Image capture(const Rect& world, int width, int height);
+    /// The app ends after this frame.
+    void requestQuit() { isQuitRequested = true; }
+    bool quitRequested() const { return isQuitRequested; }
+    long long frameCount() const { return frames; }
+
+    /// A further service (network, ads), made on first use and kept for the run.
+    template <class T> T& service() {
+        std::shared_ptr<void>& slot = services[typeid(T)];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    // From the window, or from a test.
+    void runFrame();
+    void draw();
+    /// Sends the focus and pause callbacks. No frames run in the background.
+    void setInBackground(bool background);
+    bool inBackground() const { return isInBackground; }
+    /// Called about once a second while in the background.
+    List<std::function<void()>> backgroundWork;
+    void sendQuit();
+
+    // Kept by the components themselves, so that nothing has to search the scene each frame.
+    List<Ref<Camera>> cameras;
+    List<Ref<SpriteMask>> masks;
+    List<Ref<SystemOverlay>> overlays;
+
+private:
+    std::map<std::type_index, std::shared_ptr<void>> services;
+    long long frames = 0;
+    bool isInBackground = false, isQuitRequested = false;
+};
+
+/// The running engine; throws when there is none.
+Engine& engine();
+
+/// Puts static state back before each run, since the tests play many games in one process:
+///     static const AtRunStart resetHub([] { GP::isInited = false; });
+struct AtRunStart {
+    explicit AtRunStart(void (*reset)());
+};

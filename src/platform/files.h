@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/table.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+std::optional<Bytes> readWholeFile(const std::filesystem::path& path);
+
+/// The player's data folder. Names are relative to it and cannot leave it. Nothing here throws.
+class DataFolder {
+public:
+    explicit DataFolder(std::filesystem::path root);
+
+    bool exists(const std::string& name) const;
+    std::optional<Bytes> read(const std::string& name) const;
+    /// True once every byte is on the disk. A failed write may leave part of the file behind.
+    bool write(const std::string& name, std::span<const std::uint8_t> bytes);
+    /// Renames in one step, replacing `to`, and flushes the folder.
+    bool move(const std::string& from, const std::string& to);
+    /// Writes through name + ".tmp": afterwards the file is the old one or the new one, whole.
+    bool replace(const std::string& name, std::span<const std::uint8_t> bytes);
+    /// Never overwrites.
+    bool copy(const std::string& from, const std::string& to);
+    /// True when the file is gone, whether or not it was there.
+    bool remove(const std::string& name);
+    bool makeFolder(const std::string& name);
+    /// The sorted names of the files in a sub-folder.
+    List<std::string> list(const std::string& folder) const;
+    /// Empty for a name that would leave the folder.
+    std::filesystem::path pathOf(const std::string& name) const;
+
+    enum class Operation { Write, Move, Remove };
+    /// For tests, asked before each change: true fails it (a write stops half way, as on a full
+    /// disk), and a throw stands for the process being stopped there.
+    std::function<bool(Operation, const std::string& name)> injectFailure;
+
+private:
+    bool failsNow(Operation operation, const std::string& name) const;
+    std::filesystem::path root;
+};
+
+/// Keeps a second copy of the game out of a data folder for as long as it lives.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+    bool held() const { return isHeld; }
+
+private:
+    int descriptor = -1;
+    bool isHeld = false;
+};

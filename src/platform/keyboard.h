@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ref.h"
+
+#include <string>
+#include <string_view>
+
+struct KeyboardOptions {
+    std::string text;
+    std::string placeholder;
+    /// In UTF-16 units; 0 is no limit.
+    int characterLimit = 0;
+    bool multiline = false;
+};
+
+/// The on-screen keyboard. On a desktop it is a text field over the game, with IME input.
+class Keyboard {
+public:
+    enum class Status { Closed, Visible, Done, Canceled };
+
+    void open(KeyboardOptions options);
+    /// Takes it away without an answer.
+    void close() { finish(Status::Closed); }
+    Status status() const { return currentStatus; }
+    bool visible() const { return currentStatus == Status::Visible; }
+    /// What has been typed so far; it stays after the keyboard has gone.
+    const std::string& text() const { return entry.text; }
+
+    // From the window, or from a test.
+    void type(std::string_view text);
+    void eraseLast();
+    /// What the IME is still working on.
+    void compose(std::string text) { composing = std::move(text); }
+    void finish(Status status);
+
+    const KeyboardOptions& options() const { return entry; }
+    const std::string& composition() const { return composing; }
+
+private:
+    KeyboardOptions entry;
+    std::string composing;
+    Status currentStatus = Status::Closed;
+    NodeRef field;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/renderers.h"
+
+class Font;
+
+/// Row times 3 plus column.
+enum class TextAnchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+/// Auto follows the anchor's column.
+enum class TextAlign { Auto = -1, Left, Center, Right };
+
+struct PlacedGlyph {
+    char32_t character;
+    /// The pen on the baseline, relative to the node.
+    Vec2 origin;
+    float size;
+    /// From a colour tag; else the label's colour.
+    std::optional<Color> color;
+};
+
+struct TextLayout {
+    const Font* font = nullptr;
+    std::vector<PlacedGlyph> glyphs;
+    Rect bounds;
+    /// Below 1 when the text was shrunk to fit its box.
+    float shrink = 1;
+};
+
+/// Everything that decides where a label's glyphs go.
+struct TextStyle {
+    /// With richText: <color=#RRGGBB>, <line-height=85%>, and <size=400>, where 500 is the label's size.
+    std::string text;
+    /// A font's resource name; empty is the default font.
+    std::string font;
+    /// The font size in design pixels.
+    float size = 44;
+    /// The point of the text, and of its box, that lies on the node.
+    TextAnchor anchor = TextAnchor::Center;
+    TextAlign align = TextAlign::Auto;
+    /// The room that wrap and fit work in; 0 is no limit on that axis.
+    Vec2 box;
+    /// Breaks lines at the box's width: between words, and between Japanese characters.
+    bool wrap = false;
+    /// Shrinks a text that would leave its box.
+    bool fit = true;
+    bool richText = true;
+    /// In font sizes.
+    float lineHeight = 1.25f;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+TextLayout layOutText(const TextStyle& style);
+
+/// Text on a node. Set the fields freely: it is laid out again only when one of them has changed.
+class Label final : public Renderer, public TextStyle {
+public:
+    Label();
+
+    bool bold = false;
+    /// In design pixels.
+    float outline = 0;
+    Color outlineColor;
+
+    // Both are right at once, also on a hidden node, and before any shrinking to fit.
+    /// Of the longest line, unwrapped.
+    float preferredWidth() const;
+    /// When wrapped as the label wraps.
+    float preferredHeight() const;
+
+    const TextLayout& layout() const;
+    Rect localBounds() const override { return layout().bounds; }
+    void paint(Painter& painter, const DrawItem& item) const override;
+
+private:
+    mutable std::optional<TextStyle> laidOutStyle;
+    mutable TextLayout laidOut;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/image.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// The packaged, read-only resources, which lie in "assets" beside the program.
+namespace resources {
+
+const std::filesystem::path& root();
+/// A file by its full name, such as "Events/evt00_data.bytes".
+std::optional<Bytes> bytes(const std::string& path);
+std::optional<std::string> text(const std::string& path);
+/// A picture by its path, such as "Images/Ui/panel"; null when there is none.
+SpriteRef sprite(const std::string& path);
+/// The paths, without the extension, of all the files of one kind below a folder.
+List<std::string> list(const std::string& folder, const std::string& extension);
+
+} // namespace resources

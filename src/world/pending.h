@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/platform.h"
+
+/// TODO(world): what other folders already call.
+class WorldPending {
+public:
+};

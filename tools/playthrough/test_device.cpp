@@ -1,0 +1,31 @@
+#include "playthrough/test_device.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr DateTime FIRST_MORNING{2025, 4, 7, 9, 0, 0};
+
+std::filesystem::path makeTemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "fenwol-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
+    return name;
+}
+
+} // namespace
+
+TestDevice::TestDevice(const TestDeviceOptions& options)
+    : display(makeOffscreenDisplay(options.width, options.height)), clock(FIRST_MORNING.toSeconds()),
+      dataFolder(options.dataFolder.empty() ? makeTemporaryFolder() : options.dataFolder), nextSeed(options.seed),
+      ownsDataFolder(options.dataFolder.empty()) {
+    app.systemLanguage = options.language;
+}
+
+TestDevice::~TestDevice() {
+    std::error_code ignored;
+    if (ownsDataFolder) std::filesystem::remove_all(dataFolder, ignored);
+}
+
+Device TestDevice::describe() {
+    return {*display, audio, desktop, clock, dataFolder, settings, app, nextSeed++};
+}
