@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/game_enums.h"
+
+/// The debug switches that bend a fight.
+class BattleSwitches {
+public:
+    bool isSkillDebug = false;         ///< Nobody's hit points change.
+    bool isMuteking = alldebugOn;      ///< An empty party pool refills.
+    bool isMutekingPower = alldebugOn; ///< The dogs' base values grow fivefold at every battle.
+    int debugWeapon = 0;               ///< The weapon that every combatant holds.
+    int debugCheckDogSkill = 0;        ///< The dogs' only skill.
+    int debugCheckEnemySkill = 0;      ///< The enemies' only skill.
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+
+#include "battle/battle_ids.h"
+#include "data/game_enums.h"
+#include "platform/table.h"
+
+struct ArmorData;
+
+struct BattlerStats {
+    int hp = 0;
+    int attack = 0;
+    int defense = 0;
+    int speed = 0;
+    int magic = 0;
+};
+
+/// One participant of a fight. The records are refilled in place, so a pointer to one is good for the whole battle.
+class BattleCharaData {
+public:
+    /// Fills the record anew. Its signal and this turn's choice stay: a boss can be swapped in mid-turn.
+    void InitStatus(int id, int slot, std::string logName, const BattlerStats& stats, int side, int stunRate);
+    /// Takes over everything but the hit points.
+    void SetStats(const BattlerStats& stats);
+    void Wear(const ArmorData& armor);
+    void Carry(int tool);
+    /// Ignores SKILL_NONE.
+    void SetSkill(int id);
+
+    /// What a buff would add in power x turns. It is 0 when the buff would have no effect, and never otherwise.
+    int BuffGain(int id, int power, int turns) const;
+    /// Adds a buff or replaces a weaker one. False when it has no effect.
+    bool AddBuffer(int id, int power, int turns);
+    /// False when the buff has just run out.
+    bool CountDownBuffer(int id);
+    int BuffPower(int id) const { return buffs[id].power; }
+
+    int GetAtk() const;
+    int GetDef() const;
+    int GetMDef() const;
+    int GetSpd() const;
+    int GetMag() const;
+    int GetAcc() const;
+    int GetEva() const;
+
+    bool IsDog() const { return pos_side == SIDE_PARTY; }
+    bool IsHpAtMost(int percent) const { return st_hp <= st_hpMax * percent / 100; }
+
+    bool isLive = false;
+    int kind = 0; ///< Dog id or enemy id.
+    int cID = 0;  ///< Slot on its side.
+    int pos_side = SIDE_PARTY;
+    int signal = 0;
+    std::string name; ///< As markup, ready for the log.
+
+    int st_hpMax = 0;
+    int st_hp = 0; ///< Enemies only: the dogs share one pool.
+    int st_atk = 0;
+    int st_def = 0;
+    int st_spd = 0;
+    int st_mag = 0;
+    int st_mdef = 0;
+    int st_eva = 0;
+    int weaponPower = 100;
+    Table<int, ELEMENT_COUNT> registPower; ///< Damage taken per element, in percent.
+    int registStan = 100;
+    List<int> skill;
+
+    int turnUseSkill = SKILL_NONE; ///< Chosen for this turn.
+    int turnUseTarget = 0;
+    int useSkill = SKILL_NONE; ///< Resolved at the puppet's next impact.
+    int useTarget = 0;
+    int nextUseSkill = SKILL_NONE; ///< Forced on the next choice by a charge.
+
+    // These three last until the turn ends.
+    bool isGurad = false;
+    bool isCounter = false;
+    int provNumber = SIGNAL_NONE; ///< The taunter that it must aim at.
+
+    bool isUnDead = false;
+    int deadCount = 0;
+    int downMotion = ENEMY_DOWN; ///< Negative for a boss that stays on its feet.
+
+    /// How a dog weighs its options.
+    struct Temper {
+        int simAddAcc = 100;
+        int simAddCrit = 100;
+        int simKenjitsu = 150; ///< A score is multiplied by a whim of 100 up to this, in percent.
+        int simAddCure = 100;
+    } temper;
+
+    /// Where a scripted enemy stands in its routine.
+    struct Routine {
+        int thinkPattern = 0;
+        int thinkTurn = 0;
+        int thinkPhase = 0;
+        int thinkSwitch = 0;
+    } routine;
+
+private:
+    struct Buff {
+        int power = 0;
+        int turns = 0;
+    };
+
+    int Buffed(int value, int raise, int lower) const { return value * (100 + raise) / 100 * (100 - lower) / 100; }
+
+    Table<Buff, BUFF_ID_COUNT> buffs;
+};

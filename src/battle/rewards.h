@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ref.h"
+#include "platform/table.h"
+
+/// Merits, money, item codes up to a -1, and last a mark for the charm.
+using RewardList = Table<int, 10>;
+
+/// The reward window of battles and duty reports.
+class Rewards {
+public:
+    /// Fills the window and grants the list's items. Money and merits are left to whoever sees it confirmed.
+    /// `isDownReward` cuts those two to 60 %.
+    void SetRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
+                       bool isDownReward);
+
+    int rewardTokuValue = 0;
+    int rewardMoneyValue = 0;
+    int rewardBai = 1; ///< Charms per mark: 3 during a hard battle.
+};
