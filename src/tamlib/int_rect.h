@@ -1,0 +1,14 @@
+#pragma once
+
+/// A hit, clip or drag area in world units; (x, y) is its lower-left corner.
+struct IntRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    /// The edges count as inside.
+    constexpr bool contains(int px, int py) const { return x <= px && px <= x + width && y <= py && py <= y + height; }
+
+    bool operator==(const IntRect&) const = default;
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/scene_node.h"
+#include "tamlib/message_row.h"
+
+class TamLib_Graphics;
+
+/// The text engine of a message window: types a marked-up text (see markup.h) into a few rows and draws them. The frame
+/// and the name plate are the window node's. Positions count from the top left of the design screen.
+class TamLib_Message final : public NodeScript {
+public:
+    void init(Ref<TamLib_Graphics> graphics, int max, int x, int y, int center, int rowHeight);
+    /// Colours 0 to 31, each part 0 to 255.
+    void setColorData(int cnum, int red, int green, int blue);
+    void setDefaultColorNumber(int cnum) { defColorNumber = cnum; }
+    /// Empties the rows.
+    void setRowMax(int max);
+    void setPosition(int x, int y, int center);
+    void setPositionY(int y) { defY = y; }
+    void setLineSize(int rowHeight) { lineSize = rowHeight; }
+    void setLineSizeMax(int max) { lineSizeMax = max; }
+    void setWaitCount(int count) { keyWaitSetCount = count; }
+    /// Back to the rows and the place given to init.
+    void setDefState();
+
+    /// Starts a text in the window `mesObj`. One titled "info" shows at once, never waits and keeps its window.
+    void setMessage(const std::string& newTitle, std::string text, NodeRef mesObj);
+    /// Appends to the text, without word wrap, and types on.
+    void AddMessage(const std::string& mes);
+    /// Types `procCount` steps. `goNext` is a tap for the first of them, `goWaitNext` one for each.
+    void messageProc(int procCount, bool goNext, bool goWaitNext = false);
+    /// Stops typing and drawing at once. The window node stays.
+    void killMessage();
+    /// Hides the text and destroys the window node; what is left is typed unseen. Always false.
+    bool MessageFinish();
+    /// Stopped at a wait that a tap would release.
+    bool isMessageWaiting() const { return isWaiting && keyWaitCount <= 0; }
+
+    /// Once a frame.
+    void drawMessage();
+    int getDrawX(int row) const { return rows[row].isCentered ? centerX : defX; }
+    int getDrawY(int row) const { return defY + row * lineSize; }
+    /// What has been typed on a row.
+    std::string dispString(int row) const { return rows[row].slice(0, rows[row].length()); }
+
+    std::string title;
+    /// Kept after the message has ended.
+    std::string lastTitle;
+    /// A text is being typed, or waits.
+    bool isActive = false;
+    bool isDraw = false;
+    /// The rows stay drawn after the text has ended.
+    bool isKeepWindow = false;
+    bool isWaiting = false;
+    /// A tap released a wait; whoever plays the page sound clears it.
+    bool doSoundNext = false;
+    /// Every frame counts as a tap.
+    bool isAutoMessage = false;
+    bool isBattleMes = false;
+    /// In TALK_MODE_BALLOON the number of rows follows the text.
+    int talkMode = 0;
+
+    int rowMax = 0;
+    int fontSize = 53;
+    /// The height of a row, and the width beyond which it breaks.
+    int lineSize = 0, lineSizeMax = DEFAULT_ROW_WIDTH;
+    int defX = 0, defY = 0, centerX = 0;
+    int defColorNumber = 0;
+
+    NodeRef messageObj;
+    /// The parent of the drawn text; the first window given, unless it is set.
+    NodeRef textBaseObj;
+
+private:
+    static constexpr int DEFAULT_ROW_WIDTH = 1024;
+    static constexpr int COLOR_MAX = 32;
+
+    void finishOldText(NodeRef newWindow);
+    std::u16string setRuby(const std::string& mes);
+
+    // Typing, in message_typing.cpp.
+    void messageAnalyze(int procCount, bool goNext, bool goWaitNext);
+    void typeStep(bool tap);
+    /// True when the token takes up a typing step.
+    bool obeyToken(bool tap);
+    bool take(char16_t unit);
+    int takeNumber();
+    void typeCharacter(char16_t unit);
+    void waitForTap(bool tap);
+    void recordRuby();
+    void lineReturn();
+    void clearRows();
+    MessageRow& currentRow() { return rows[nowLineNumber]; }
+    int widthOf(std::u16string_view text) const;
+
+    // Drawing, in message_drawing.cpp.
+    void drawRow(int row);
+    void drawRuby(const MessageRow::Ruby& ruby, int row, int left, int rowWidth);
+    void choosePen(std::optional<int> color);
+
+    Ref<TamLib_Graphics> g;
+    Table<Table<int, 3>, COLOR_MAX> colorData;
+    int defaultRowMax = 0, defaultX = 0, defaultY = 0, defaultCenter = 0, defaultLineSize = 0;
+
+    /// The prepared text, and the read position in it.
+    std::u16string message;
+    size_t checkCount = 0;
+    List<std::u16string> rubyString;
+
+    List<MessageRow> rows;
+    int nowLineNumber = 0;
+    /// The measured width of the current row.
+    int nowLineSize = 0;
+    /// Types on without pausing, up to the next wait or the end.
+    bool goNextWait = false;
+    /// Steps left before a tap may release the wait, and their number at its start.
+    int keyWaitCount = 0, keyWaitSetCount = 5;
+};
