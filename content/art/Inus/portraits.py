@@ -24,12 +24,12 @@ def _icon(look, color, side):
     sitter = dog_poses(look)[0]
     bust = put(still(look, sitter[1:]), 3, 4 - sitter[-1].y * 0.92, size=0.92)
     drawing = solid(tile, color, fill(oval(0, 4, 86), WHITE, 0.45), "trim") + inside(tile, bust)
-    return picture(drawing, (-106, -106, 106, 106), side / 212, 2 + side / 66)
+    return picture(drawing, (-108, -108, 108, 108), side / 216, 2 + side / 66)
 
 
 def _large(look, pieces):
     zoom = PORTRAIT_ZOOM * min(look.size, 0.9)
-    return picture(put(still(look, pieces), 4, 290 / zoom), (-320 / zoom, -360 / zoom, 320 / zoom, 360 / zoom), zoom, 9)
+    return picture(put(still(look, pieces), 12 if look.prop else -8, 290 / zoom), (-320 / zoom, -360 / zoom, 320 / zoom, 360 / zoom), zoom, 9)
 
 
 def _waves(color):
@@ -47,7 +47,7 @@ def _talisman(look, color):
     paw = [twin("0,-4 16,4 24,22 12,29 0,26"), oval(11, -20, 8, 11, 10).pair(), oval(29, -4, 7, 10, 28).pair()]
     crest = fill(oval(0, -340, 230, 170), color) + line(oval(0, -252, 54), PAPER, 5) + put(fill(paw, PAPER), 0, -252)
     scene = petals + fill(oval(0, 20, 114), GOLD, 0.55) + crest + _waves(color)
-    guest = put(still(look, guest_poses(look)[1]), 4, 170, size=0.86 if look.prop or look.mane else 0.96)
+    guest = put(still(look, guest_poses(look)[1]), 8, 170, size=0.8 if look.prop or look.mane else 0.96)
     return picture(solid(slip, PAPER, edge="trim") + inside(frame, scene) + line(frame, color, 7) + guest, (-150, -360, 150, 360), ink=5)
 
 

@@ -224,8 +224,12 @@ def put(drawing, x=0, y=0, turn=0, size=1):
     return f'<g transform="translate({x:g} {y:g}) rotate({turn:g}) scale({size:g})">{drawing}</g>'
 
 
+def mirrored(drawing):
+    return f'<g transform="scale(-1 1)">{drawing}</g>'
+
+
 def both(drawing):
-    return f'{drawing}<g transform="scale(-1 1)">{drawing}</g>'
+    return drawing + mirrored(drawing)
 
 
 def picture(drawing, box, zoom=1, ink=5.2):

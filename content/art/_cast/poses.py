@@ -4,7 +4,7 @@ from dataclasses import dataclass, replace
 
 from .bodies import body, bowl
 from .heads import chin, head
-from .pen import INK, WATER, WHITE, fill, line, oval, put
+from .pen import INK, WATER, WHITE, fill, line, mirrored, oval, put
 from .tails import TAILS
 
 POSE_NODES = "p00 p00ex01 p00ex02 p01 p01ex01 p02 p02ex01 p03 p03ex01 p04 p05 p06 p07 p08".split()
@@ -14,7 +14,7 @@ STANDING = POSE_NODES.index("p07")
 @dataclass(frozen=True)
 class Piece:
     part: str  # "head", "body", "tail", "prop", "bowl" or "bubble"
-    form: str = ""  # a head's mood or a body's pose
+    form: str = ""  # a head's mood, a body's pose, or "tucked" for a tail wrapped round the body
     x: float = 0
     y: float = 0
     turn: float = 0  # clockwise degrees
@@ -35,13 +35,14 @@ def draw(look, piece):
     if piece.part == "body":
         return look.outfit(look) if look.outfit and piece.form == "sit" else body(look, piece.form)
     if piece.part == "tail":
-        return TAILS[look.tail](look.coat)
+        tail = TAILS[look.tail](look.coat)
+        return mirrored(tail) if piece.form == "tucked" else tail
     if piece.part == "prop":
         return look.prop(look.coat)
     if piece.part == "bowl":
         return bowl()
-    bubble = oval(-17, 6, 16, 12, -20)
-    return fill(bubble, WATER, 0.7) + line(bubble, INK, 2.4) + fill(oval(-22, 3, 4.5, 3, -30), WHITE)
+    bubble = oval(-16, 9, 16, 12, -30)
+    return fill(bubble, WATER, 0.7) + line(bubble, INK, 2.4) + fill(oval(-21, 7, 4.5, 3, -30), WHITE)
 
 
 def still(look, pieces):
@@ -53,7 +54,7 @@ PEEK = [Piece("head", "calm", 0, -66, 0, "nod"), Piece("body", "paws")]
 
 
 def _snore(sleeper):
-    return Piece("bubble", "", sleeper.x - 13, sleeper.y + 19, motion="swell")
+    return Piece("bubble", "", sleeper.x - 13, sleeper.y + 21, motion="swell")
 
 
 def guest_poses(look):
@@ -97,7 +98,7 @@ def dog_poses(look):
                 [tail(52, -26, 20, "whirl"), trunk("beg"), carried("calm", -2, -113, -7, "sway")],
                 [tail(92, -56), trunk("lie"), carried("calm", -54, -42, -3)],
                 [tail(88, -46, 10, "twitch"), trunk("flop"), resting("blink", -62, -60, -4)],
-                [trunk("curl"), tail(102, -14, -88, "twitch"), sleeper, _snore(sleeper)],
+                [trunk("curl"), Piece("tail", "tucked", 100 * wide, -18 * tall, -48, "twitch"), sleeper, _snore(sleeper)],
                 [tail(92, -26, 62), trunk("belly"), resting("happy", -92, -68, -34, "sway")],
                 [tail(82, -112, -14, "whirl"), trunk("bow"), resting("happy", -58, -80, 7, "sway")],
                 [tail(82, -112, -26, "twitch"), trunk("bow", "reach"), resting("yawn", -54, -90, 16)],
