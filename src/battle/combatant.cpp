@@ -1,0 +1,122 @@
+#include "battle/combatant.h"
+
+#include <utility>
+
+#include "data/ids.h"
+#include "data/master_records.h"
+
+namespace {
+
+/// Armour effects from this one on lower the rates of the elements, starting with fire.
+constexpr int FIRST_WARD_EFFECT = 50;
+constexpr int WARD_TOOL_POWER = 50;
+
+/// Stands for "applied" when a stronger buff happens to be worth just as much as the one that it replaces.
+constexpr int EVEN_TRADE = -5;
+
+} // namespace
+
+void BattleCharaData::InitStatus(int id, int slot, std::string logName, const BattlerStats& stats, int side,
+                                 int stunRate) {
+    BattleCharaData fresh;
+    fresh.signal = signal;
+    fresh.turnUseSkill = turnUseSkill;
+    fresh.turnUseTarget = turnUseTarget;
+    *this = std::move(fresh);
+
+    isLive = true;
+    kind = id;
+    cID = slot;
+    name = std::move(logName);
+    pos_side = side;
+    st_hp = st_hpMax = stats.hp;
+    SetStats(stats);
+    registStan = stunRate;
+    for (int& rate : registPower) rate = 100;
+}
+
+void BattleCharaData::SetStats(const BattlerStats& stats) {
+    st_atk = stats.attack;
+    st_def = stats.defense;
+    st_spd = stats.speed;
+    st_mag = stats.magic;
+    st_mdef = (stats.defense + stats.magic) / 2;
+}
+
+void BattleCharaData::Wear(const ArmorData& armor) {
+    st_hpMax += armor.hp;
+    st_atk += armor.str;
+    st_def += armor.def;
+    st_spd += armor.speed;
+    st_mag += armor.mag;
+    st_mdef += (armor.def + armor.mag) / 2;
+    st_eva = armor.eva;
+    for (int i = 0; i < armor.exEffect.size(); ++i) {
+        const int element = ELEMENT_FIRE + armor.exEffect[i] - FIRST_WARD_EFFECT;
+        if (element >= ELEMENT_FIRE && element < ELEMENT_COUNT) registPower[element] -= armor.exPower[i];
+    }
+}
+
+void BattleCharaData::Carry(int tool) {
+    if (tool == ITEM_BOOST_SECOND_ROLL || tool == ITEM_BOOST_SURE_SUCCESS) {
+        const int bonus = tool == ITEM_BOOST_SECOND_ROLL ? 2 : 4;
+        st_atk += bonus;
+        st_def += bonus;
+        st_spd += bonus;
+        st_mdef += bonus / 2;
+    } else if (tool >= ITEM_FIRE_AMULET && tool <= ITEM_BOLT_AMULET) {
+        registPower[ELEMENT_FIRE + tool - ITEM_FIRE_AMULET] -= WARD_TOOL_POWER;
+    }
+}
+
+void BattleCharaData::SetSkill(int id) {
+    if (id > SKILL_NONE) skill.push_back(id);
+}
+
+int BattleCharaData::BuffGain(int id, int power, int turns) const {
+    const Buff& held = buffs[id];
+    if (turns < 1 || held.power >= power) return 0;
+    const int gain = power * turns - held.power * held.turns;
+    return gain == 0 ? EVEN_TRADE : gain;
+}
+
+bool BattleCharaData::AddBuffer(int id, int power, int turns) {
+    if (BuffGain(id, power, turns) == 0) return false;
+    buffs[id] = {power, turns};
+    return true;
+}
+
+bool BattleCharaData::CountDownBuffer(int id) {
+    Buff& held = buffs[id];
+    if (held.turns == 0 || --held.turns > 0) return true;
+    held = {};
+    return false;
+}
+
+int BattleCharaData::GetAtk() const {
+    return Buffed(st_atk, BuffPower(BUFF_ATTACK_UP) + BuffPower(BUFF_BEAD_ATTACK), BuffPower(BUFF_ATTACK_DOWN));
+}
+
+int BattleCharaData::GetDef() const {
+    return Buffed(st_def, BuffPower(BUFF_DEFENSE_UP) + BuffPower(BUFF_BEAD_DEFENSE), BuffPower(BUFF_DEFENSE_DOWN));
+}
+
+int BattleCharaData::GetMDef() const {
+    return Buffed(st_mdef, BuffPower(BUFF_DEFENSE_UP) + BuffPower(BUFF_BEAD_DEFENSE), BuffPower(BUFF_DEFENSE_DOWN));
+}
+
+int BattleCharaData::GetSpd() const {
+    return Buffed(st_spd, BuffPower(BUFF_SPEED_UP), BuffPower(BUFF_SPEED_DOWN));
+}
+
+int BattleCharaData::GetMag() const {
+    return Buffed(st_mag, BuffPower(BUFF_MAGIC_UP) + BuffPower(BUFF_BEAD_ATTACK), BuffPower(BUFF_MAGIC_DOWN));
+}
+
+int BattleCharaData::GetAcc() const {
+    return 100 + BuffPower(BUFF_ACCURACY_UP) - BuffPower(BUFF_ACCURACY_DOWN);
+}
+
+int BattleCharaData::GetEva() const {
+    return BuffPower(BUFF_EVASION_UP) - BuffPower(BUFF_EVASION_DOWN);
+}
