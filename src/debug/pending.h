@@ -2,7 +2,13 @@
 
 #include "platform/platform.h"
 
+/// TODO(debug)
+class GOS_SaveDataManager : public NodeScript {};
+
 /// TODO(debug): what other folders already call.
 class DebugPending {
 public:
+    void subProcDebugDisplay() {}
+    bool enableDebugDisplay = false;
+    int isDebugCommandOn = 0;
 };

@@ -5,4 +5,25 @@
 /// TODO(world): what other folders already call.
 class WorldPending {
 public:
+    // Called while loading
+    void CheckSetInuActionEnable() {}
+    void CheckJoinNewDog() {}
+    bool SetElapsedTime() { return true; }
+    bool MathInus() { return true; }
+    bool MathInus_AT() { return true; }
+    void RecheckDogNotifs() {}
+    void CheckGuestEntry() {}
+    void CheckSubDogEntry() {}
+    int mathInusPhase = 0, mathInusCounter = 0, mathCount = 0;
+    bool isErrorWork = false, isFirstOmakaseReport = true;
+    std::string workError;
+
+    // Called by scripts
+    void EntryDogNotification(int /*find*/, int /*dog*/, int /*area*/, bool /*isReEntry*/) {}
+    bool EntryListupBattle(int) { return false; }
+    bool EntryListupQuest(int) { return false; }
+    bool RemoveListupQuest(int) { return false; }
+    void SwitchToOnYOmakase(int) {}
+    /// Hook 13: hides the duty screen's `notifList`.
+    void HideNotifList() {}
 };
