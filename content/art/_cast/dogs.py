@@ -47,8 +47,8 @@ MAIN_DOGS = {
         build=(1.1, 1.03), size=1.05, neck=collar(VERMILION),
     ),
     "inu_02_pome": _coats(
-        [Coat("#F4B06A", "#FFE9C4"), Coat("#FFF8EC", "#FBEBD6"), Coat("#AD8968", "#F0DCBC", ears="#7C5E48")],
-        skull="puff", ears="small", muzzle="panting", face=("cheeks",), tail="plume", fur="tufts",
+        [Coat("#F9C487", "#FFEFD2", ears="#F0A862"), Coat("#FFF8EC", "#FBEBD6"), Coat("#AD8968", "#F0DCBC", ears="#7C5E48")],
+        skull="puff", ears="small", muzzle="panting", face=("ruff",), tail="plume", fur="tufts",
         build=(1.08, 0.84), size=0.9, eye=1.15, neck=bow(VERMILION),
     ),
     "inu_03_kai": _coats(

@@ -121,7 +121,7 @@ def _leaf(coat, mood):
 
 
 def _elder(coat, mood):
-    wisp = limb(arc("-22,-54 -24,-70 -36,-80! -12,-76! -4,-94! 8,-76! 28,-80! 18,-68 16,-54"), coat.fur)
+    wisp = solid(blob("-24,-54 -28,-68 -12,-76 2,-80 6,-92! 20,-80 20,-70! 32,-72! 26,-57 12,-52! 4,-56! -6,-49!"), coat.light, edge="trim")
     return wisp + bushy_brows(coat, mood)
 
 
