@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/geometry.h"
+
 /// A hit, clip or drag area in world units; (x, y) is its lower-left corner.
 struct IntRect {
     int x = 0;
@@ -12,3 +14,9 @@ struct IntRect {
 
     bool operator==(const IntRect&) const = default;
 };
+
+/// Each part is truncated toward zero.
+constexpr IntRect ToIntRect(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+            static_cast<int>(rect.height)};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/prefab_object.h"
+#include "tamlib/int_rect.h"
+
+/// Turns finger drags into an offset on each axis. It never coasts, and takes no notice of backdrops.
+class DrugBoard : public PrefabObject {
+public:
+    enum DragAxis : int {
+        DRAG_VERTICAL = 0,  ///< boardY from 0 to boardMaxY
+        DRAG_LEFTWARD = 1,  ///< boardX from -boardMaxX to 0
+        DRAG_RIGHTWARD = 3, ///< boardX from 0 to boardMaxX
+    };
+    static constexpr int NO_DRAG = -1;
+
+    void SetPreRect(int x, int y, int w, int h) { preRect = {x, y, w, h}; }
+    /// One frame of dragging on one axis; `rev` turns the vertical movement round.
+    void CheckDrugBoard(int checkAngle, bool rev, bool isDrugEnable, float drugSpeed);
+
+    /// Where a drag may start.
+    IntRect preRect;
+    float boardX = 0, boardY = 0;
+    float boardMaxX = 0, boardMaxY = 0;
+    /// The touch slot of the drag in progress.
+    int isListDraging = NO_DRAG;
+
+private:
+    void CheckDragStart();
+    Vec2 FollowFinger();
+};
