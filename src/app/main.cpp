@@ -1,1 +1,11 @@
-int main() {}
+#include "platform/desktop_app.h"
+
+int main() {
+    return runDesktopApp({
+        .id = "fenwol",
+        .title = "Fenwol: Barkwise",
+        .icon = "Images/Inus/Face/color/face_00",
+        .firstScene = "GameStart",
+        .screenSize = {1080, 1920},
+    });
+}

@@ -20,6 +20,7 @@ struct AnimationTrack {
     float appliedOffset = 0;
 
     void apply(float time);
+    void removeOffset();
     void retarget(const CloneMap& copies) { retargetField(node, copies); }
 };
 

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string_view>
+#include <type_traits>
 
 constexpr float RADIANS_PER_DEGREE = std::numbers::pi_v<float> / 180;
+
+template <class T>
+concept Numeric = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
 /// Takes any mix of ints and floats, since the game lays things out in whole design pixels.
 struct Vec2 {
     float x = 0, y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    constexpr Vec2(Numeric auto x, Numeric auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     float length() const { return std::hypot(x, y); }
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
@@ -29,9 +35,10 @@ struct Vec3 {
     float x = 0, y = 0, z = 0;
 
     constexpr Vec3() = default;
-    constexpr Vec3(double x, double y, double z = 0)
+    constexpr Vec3(Numeric auto x, Numeric auto y) : Vec3(x, y, 0) {}
+    constexpr Vec3(Numeric auto x, Numeric auto y, Numeric auto z)
         : x(static_cast<float>(x)), y(static_cast<float>(y)), z(static_cast<float>(z)) {}
-    constexpr Vec3(Vec2 xy, double z) : Vec3(xy.x, xy.y, z) {}
+    constexpr Vec3(Vec2 xy, Numeric auto z) : Vec3(xy.x, xy.y, z) {}
 
     constexpr Vec2 xy() const { return {x, y}; }
     constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
@@ -74,6 +81,8 @@ struct Color {
     static constexpr Color fromBytes(int r, int g, int b, int a = 255) {
         return {r / 255.0, g / 255.0, b / 255.0, a / 255.0};
     }
+    /// From "#RRGGBB" or "#RRGGBBAA".
+    static std::optional<Color> fromHex(std::string_view text);
     constexpr Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
     bool operator==(const Color&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace logging {
@@ -20,3 +21,6 @@ template <class... Args> void Log(fmt::format_string<Args...> format, Args&&... 
 
 /// For mistakes in the code or the content, which a healthy game never logs. Always printed.
 void LogFailure(const std::string& what);
+
+/// A type as the source spells it, for messages.
+std::string typeName(const std::type_info& type);

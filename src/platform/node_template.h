@@ -17,6 +17,9 @@ public:
     /// The same, with its root at a world position before any script wakes.
     NodeRef instantiate(Vec3 worldPosition, NodeRef parent = nullptr) const;
 
+    /// Throws if a stored value does not suit its field. No script wakes.
+    void verify() const;
+
     explicit NodeTemplate(Value tree);
 
 private:
@@ -29,8 +32,6 @@ private:
     struct NodePlan {
         const Value* stored;
         int parentIndex;
-        Vec3 position, rotation;
-        Vec2 scale;
         List<ComponentPlan> components;
     };
 

@@ -56,6 +56,7 @@ private:
     void runTasks(bool atEndOfFrame, float scaledSeconds);
     void countDownDelayedDestroys(float scaledSeconds);
     void flushDestroyed();
+    void wake(const List<Ref<NodeScript>>& scripts);
     void notifyShown(const List<Ref<NodeScript>>& shown);
     /// Runs one callback, and logs its failure instead of passing it on.
     static void guarded(NodeScript& script, void (NodeScript::*callback)());

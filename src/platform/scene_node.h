@@ -47,7 +47,7 @@ public:
 
 private:
     friend class Scene;
-    bool isBegun = false;
+    bool isAwake = false, isBegun = false;
 };
 
 class SceneNode final : public Object {

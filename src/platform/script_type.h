@@ -39,7 +39,8 @@ public:
     static ScriptType& declare(std::string_view name, const std::type_info& self, const std::type_info& base,
                                Factory create);
     static const ScriptType* named(std::string_view name);
-    static const ScriptType* of(const std::type_info& type);
+    /// Throws for a type without a SCRIPT_TYPE.
+    static const ScriptType& of(const std::type_info& type);
 
     /// Its own fields and those of its bases.
     List<const StoredField*> allFields() const;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <string>
+
+struct DesktopApp {
+    /// Names the data folder and the configuration folder.
+    std::string id;
+    std::string title;
+    /// A picture's resource path.
+    std::string icon;
+    std::string firstScene;
+    Vec2 screenSize;
+};
+
+/// Opens the window and runs the app in it until it quits. Returns the process's exit status.
+int runDesktopApp(const DesktopApp& app);

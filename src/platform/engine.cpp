@@ -1,0 +1,86 @@
+#include "platform/engine.h"
+
+#include "platform/camera.h"
+#include "platform/display.h"
+#include "platform/log.h"
+#include "platform/system_overlay.h"
+
+namespace {
+
+Engine* runningEngine = nullptr;
+
+std::vector<void (*)()>& runStartResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+} // namespace
+
+bool Desktop::openUrl(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) return false;
+    lastOpenedUrl = url;
+    return launchBrowser(url);
+}
+
+AtRunStart::AtRunStart(void (*reset)()) {
+    runStartResets().push_back(reset);
+}
+
+Engine& engine() {
+    if (!runningEngine) throw std::logic_error("No engine is running");
+    return *runningEngine;
+}
+
+Engine::Engine(const Device& device)
+    : display(device.display), audio(device.audio), desktop(device.desktop), clock(device.clock),
+      settings(device.settings), app(device.app), files(device.dataFolder), random(device.seed) {
+    if (runningEngine) throw std::logic_error("An engine is already running");
+    if (settings.flag("debug.log")) logging::enabled = true;
+    runningEngine = this;
+    setCurrentLanguage(app.systemLanguage);
+    for (const auto reset : runStartResets()) reset();
+}
+
+Engine::~Engine() {
+    scene.clear();
+    services.clear();
+    runningEngine = nullptr;
+}
+
+Vec2 Engine::screenSize() const {
+    return display.screenSize();
+}
+
+Image Engine::capture(const Rect& world, int width, int height) {
+    if (world.empty() || width <= 0 || height <= 0) return {};
+    return display.render(buildDrawList(scene, world), width, height);
+}
+
+void Engine::runFrame() {
+    if (isInBackground) return;
+    input.beginFrame();
+    try {
+        if (const Ref<SystemOverlay> overlay = SystemOverlay::top()) overlay->takeInput();
+    } catch (const std::exception& error) {
+        LogFailure(error.what());
+    }
+    scene.runFrame(FRAME_SECONDS * timeScale);
+    clock.countFrame();
+    ++frames;
+}
+
+void Engine::draw() {
+    display.show(buildDrawList(scene, cameraView()));
+}
+
+void Engine::setInBackground(bool background) {
+    if (std::exchange(isInBackground, background) == background) return;
+    input.cancelFingers();
+    audio.setPaused(background);
+    scene.forEachScript([background](NodeScript& script) { script.onAppFocus(!background); });
+    scene.forEachScript([background](NodeScript& script) { script.onAppPause(background); });
+}
+
+void Engine::sendQuit() {
+    scene.forEachScript([](NodeScript& script) { script.onAppQuit(); });
+}

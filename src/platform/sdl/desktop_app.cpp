@@ -1,0 +1,82 @@
+#include "platform/desktop_app.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/sdl/main_loop.h"
+#include "platform/sdl/mixer.h"
+
+#include <random>
+#include <sys/utsname.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SdlDesktop final : public Desktop {
+    void setClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    bool launchBrowser(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+};
+
+class SdlVideo {
+public:
+    SdlVideo() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    }
+    SdlVideo(const SdlVideo&) = delete;
+    ~SdlVideo() { SDL_Quit(); }
+};
+
+fs::path xdgFolder(const char* variable, const char* belowHome) {
+    if (const char* chosen = std::getenv(variable); chosen && chosen[0] == '/') return chosen;
+    const char* home = std::getenv("HOME");
+    if (!home) throw std::runtime_error("HOME is not set");
+    return fs::path(home) / belowHome;
+}
+
+AppInfo describeMachine() {
+    AppInfo info;
+    const Owned<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    if (locales && locales->language && std::string_view(locales->language) == "ja")
+        info.systemLanguage = Language::Japanese;
+    if (utsname system; uname(&system) == 0) {
+        info.deviceModel = fmt::format("{} {}", system.sysname, system.machine);
+        info.deviceName = system.nodename;
+    }
+    return info;
+}
+
+void run(const DesktopApp& app) {
+    Settings settings;
+    settings.overrideFrom(xdgFolder("XDG_CONFIG_HOME", ".config") / app.id / "settings.yaml");
+    const fs::path dataFolder = xdgFolder("XDG_DATA_HOME", ".local/share") / app.id;
+    const FolderLock lock(dataFolder);
+    if (!lock.held()) throw std::runtime_error(app.title + " is already running.");
+
+    const SdlVideo video;
+    Window window(app.title, app.screenSize);
+    if (const auto icon = Image::decodePng(resources::bytes(app.icon + ".png").value_or(Bytes()))) window.setIcon(*icon);
+    const std::unique_ptr<AudioDevice> audio = openAudioDevice();
+    SdlDesktop desktop;
+    Clock clock(std::nullopt);
+
+    Engine running({window, *audio, desktop, clock, dataFolder, settings, describeMachine(), std::random_device()()});
+    running.scene.load(app.firstScene);
+    MainLoop(running, window).run();
+}
+
+} // namespace
+
+int runDesktopApp(const DesktopApp& app) {
+    try {
+        run(app);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        logging::write(error.what());
+        return EXIT_FAILURE;
+    }
+}

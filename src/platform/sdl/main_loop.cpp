@@ -1,0 +1,117 @@
+#include "platform/sdl/main_loop.h"
+
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::nanoseconds FRAME_TIME(1'000'000'000 / FRAMES_PER_SECOND);
+/// A frame may start this early, so that a 60 Hz display does not drift in and out of step.
+constexpr std::chrono::milliseconds SLACK(2);
+/// After a longer stall the game slows down instead of racing to catch up.
+constexpr int MOST_FRAMES_AT_ONCE = 4;
+constexpr int BACKGROUND_WAKE_MILLISECONDS = 1000;
+constexpr int MOUSE_FINGER = 0;
+
+} // namespace
+
+void MainLoop::run() {
+    while (!running.quitRequested()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        running.setInBackground(hasLostFocus || isMinimized);
+        if (running.quitRequested()) break;
+        running.inBackground() ? waitInBackground() : runDueFrames();
+    }
+    running.sendQuit();
+}
+
+void MainLoop::runDueFrames() {
+    const Time::time_point now = Time::now();
+    if (now + SLACK < nextFrameAt) return std::this_thread::sleep_until(nextFrameAt);
+
+    nextFrameAt = std::max(nextFrameAt, now - (MOST_FRAMES_AT_ONCE - 1) * FRAME_TIME);
+    do {
+        running.runFrame();
+        nextFrameAt += FRAME_TIME;
+    } while (nextFrameAt <= now - SLACK && !running.quitRequested());
+    followKeyboard();
+    running.draw();
+}
+
+void MainLoop::waitInBackground() {
+    if (std::exchange(needsRepaint, false) && !isMinimized) running.draw();
+    for (const auto& work : running.backgroundWork) work();
+    SDL_WaitEventTimeout(nullptr, BACKGROUND_WAKE_MILLISECONDS);
+    nextFrameAt = Time::now();
+}
+
+void MainLoop::followKeyboard() {
+    if (running.keyboard.visible() == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (!running.keyboard.visible()) return SDL_StopTextInput();
+
+    // The IME puts its candidates beside this, which is about where the text field is.
+    const Vec2 size = window.size();
+    SDL_Rect field{static_cast<int>(size.x / 4), static_cast<int>(size.y * 0.45f), static_cast<int>(size.x / 2), 40};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&field);
+}
+
+void MainLoop::handle(const SDL_Event& event) {
+    Input& input = running.input;
+    switch (event.type) {
+    case SDL_QUIT: return running.requestQuit();
+    case SDL_WINDOWEVENT: return handleWindow(event.window);
+    case SDL_KEYDOWN: return handleKey(event.key);
+    case SDL_TEXTINPUT: return running.keyboard.type(event.text.text);
+    case SDL_TEXTEDITING: return running.keyboard.compose(event.edit.text);
+    default: break;
+    }
+    if (running.inBackground()) return;
+
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        const Vec2 at = window.toScreen(Vec2(event.button.x, event.button.y));
+        return event.button.state ? input.pressFinger(MOUSE_FINGER, at) : input.releaseFinger(MOUSE_FINGER, at);
+    }
+    case SDL_MOUSEMOTION: return input.moveFinger(MOUSE_FINGER, window.toScreen(Vec2(event.motion.x, event.motion.y)));
+    case SDL_MOUSEWHEEL: return input.turnWheel(event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return handleFinger(event.tfinger);
+    default: return;
+    }
+}
+
+void MainLoop::handleWindow(const SDL_WindowEvent& event) {
+    needsRepaint = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) hasLostFocus = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasLostFocus = false;
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) isMinimized = true;
+    if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) isMinimized = false;
+}
+
+void MainLoop::handleKey(const SDL_KeyboardEvent& event) {
+    Keyboard& keyboard = running.keyboard;
+    // While the IME is composing, the keys are its own.
+    if (!keyboard.composition().empty()) return;
+
+    const SDL_Keycode key = event.keysym.sym;
+    const bool withControl = event.keysym.mod & KMOD_CTRL;
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) running.input.pressBackKey();
+    if (!keyboard.visible()) return;
+
+    if (key == SDLK_BACKSPACE) keyboard.eraseLast();
+    if (key == SDLK_v && withControl) keyboard.type(Owned<char, SDL_free>(SDL_GetClipboardText()).get());
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        keyboard.options().multiline && !withControl ? keyboard.type("\n") : keyboard.finish(Keyboard::Status::Done);
+}
+
+void MainLoop::handleFinger(const SDL_TouchFingerEvent& event) {
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const int finger = MOUSE_FINGER + 1 + static_cast<int>(event.fingerId & 0xFFFF);
+    const Vec2 at = window.toScreen(Vec2(event.x, event.y) * window.size());
+    if (event.type == SDL_FINGERDOWN) running.input.pressFinger(finger, at);
+    if (event.type == SDL_FINGERMOTION) running.input.moveFinger(finger, at);
+    if (event.type == SDL_FINGERUP) running.input.releaseFinger(finger, at);
+}

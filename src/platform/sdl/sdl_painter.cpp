@@ -1,0 +1,232 @@
+#include "platform/sdl/sdl_painter.h"
+
+#include "platform/label.h"
+
+namespace {
+
+/// Sprites and glyphs are stored from the top down, the world runs upward.
+constexpr Affine FLIP_Y{{1, 0}, {0, -1}, {}};
+/// In font sizes.
+constexpr float BOLD_SPREAD = 0.02f;
+/// In pixels. Larger text is stretched from this size.
+constexpr float LARGEST_GLYPH = 300;
+
+int nearest(float value) {
+    return static_cast<int>(std::floor(std::clamp(value, -1e6f, 1e6f) + 0.5f));
+}
+
+/// Rounds the edges and not the size, so that rectangles that touch still touch.
+SDL_Rect snapped(const Rect& rect) {
+    const int left = nearest(rect.x), top = nearest(rect.y);
+    return {left, top, nearest(rect.max().x) - left, nearest(rect.max().y) - top};
+}
+
+SDL_Color toBytes(Color color) {
+    const auto byte = [](float value) { return static_cast<Uint8>(std::clamp(nearest(value * 255), 0, 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void tint(SDL_Texture& texture, Color color) {
+    const SDL_Color bytes = toBytes(color);
+    SDL_SetTextureColorMod(&texture, bytes.r, bytes.g, bytes.b);
+    SDL_SetTextureAlphaMod(&texture, bytes.a);
+}
+
+bool isUpright(const Affine& transform) {
+    return std::abs(transform.axisX.y) < 1e-4f && std::abs(transform.axisY.x) < 1e-4f;
+}
+
+/// One axis of a sliced sprite: four cuts through its texture, and where they go.
+struct Cuts {
+    int source[4];
+    float place[4];
+
+    Cuts(float spriteSize, float border, float farBorder, float drawnSize, int texels) {
+        const float squeeze = border + farBorder > drawnSize ? drawnSize / (border + farBorder) : 1;
+        const float texelsPerUnit = texels / spriteSize;
+        source[0] = 0, source[1] = nearest(border * texelsPerUnit);
+        source[2] = texels - nearest(farBorder * texelsPerUnit), source[3] = texels;
+        place[0] = 0, place[1] = border * squeeze, place[2] = drawnSize - farBorder * squeeze, place[3] = drawnSize;
+        // A middle that shrank to nothing in a small texture still needs a texel to stretch.
+        if (source[2] <= source[1]) source[2] = (source[1] = std::clamp(source[1] - 1, 0, texels - 1)) + 1;
+    }
+};
+
+} // namespace
+
+void SdlPainter::paint(const DrawList& list, const SDL_Rect& area) {
+    const Vec2 scale(area.w / list.view.width, area.h / list.view.height);
+    worldToPixels = {{scale.x, 0}, {0, -scale.y}, {area.x - list.view.x * scale.x, area.y + list.view.max().y * scale.y}};
+
+    const SDL_Color background = toBytes(list.background);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(&renderer, &area);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+
+    for (const DrawItem& item : list.items) paintItem(item, area);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    textures.endFrame();
+}
+
+Image SdlPainter::render(const DrawList& list, int width, int height) {
+    const TexturePtr target(required(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height), "capture"));
+    SDL_SetRenderTarget(&renderer, target.get());
+    paint(list, {0, 0, width, height});
+    Image image(width, height);
+    SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4);
+    SDL_SetRenderTarget(&renderer, nullptr);
+
+    // Blending may leave alpha a little short of opaque, which a photo should not show.
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels.data()[alpha] = SDL_ALPHA_OPAQUE;
+    return image;
+}
+
+void SdlPainter::paintItem(const DrawItem& item, const SDL_Rect& area) {
+    if (!item.mask) return paintClipped(item, area);
+
+    const SDL_Rect maskArea = snapped(worldToPixels.bounds(*item.mask));
+    SDL_Rect inside;
+    const bool overlaps = !item.mask->empty() && SDL_IntersectRect(&maskArea, &area, &inside);
+    if (item.renderer->mask == MaskInteraction::Inside) {
+        if (overlaps) paintClipped(item, inside);
+        return;
+    }
+    if (!overlaps) return paintClipped(item, area);
+
+    const int right = inside.x + inside.w, bottom = inside.y + inside.h;
+    paintClipped(item, {area.x, area.y, area.w, inside.y - area.y});
+    paintClipped(item, {area.x, bottom, area.w, area.y + area.h - bottom});
+    paintClipped(item, {area.x, inside.y, inside.x - area.x, inside.h});
+    paintClipped(item, {right, inside.y, area.x + area.w - right, inside.h});
+}
+
+void SdlPainter::paintClipped(const DrawItem& item, const SDL_Rect& clip) {
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(&renderer, &clip);
+    item.renderer->paint(*this, item);
+}
+
+void SdlPainter::paintSprite(const SpriteRenderer& sprite, const Affine& toWorld) {
+    const Rect bounds = sprite.localBounds();
+    const Affine fromTopLeft{{sprite.flipX ? -1 : 1, 0},
+                             {0, sprite.flipY ? 1 : -1},
+                             {sprite.flipX ? bounds.max().x : bounds.x, sprite.flipY ? bounds.y : bounds.max().y}};
+    const Affine toPixels = worldToPixels * toWorld * fromTopLeft;
+    const Color color = sprite.color;
+    if (!sprite.whitening) return paintPicture(sprite, toPixels, TextureCache::Style::Plain, color);
+
+    paintPicture(sprite, toPixels, TextureCache::Style::Plain, {color.r * 2, color.g * 2, color.b * 2, color.a});
+    const Color glow(color.r * 2 - 1, color.g * 2 - 1, color.b * 2 - 1, color.a);
+    if (std::max({glow.r, glow.g, glow.b}) > 0.01f) paintPicture(sprite, toPixels, TextureCache::Style::Silhouette, glow);
+}
+
+void SdlPainter::paintPicture(const SpriteRenderer& sprite, const Affine& toPixels, TextureCache::Style style,
+                              Color color) {
+    const Sprite& picture = *sprite.sprite;
+    const Vec2 size = sprite.drawnSize();
+    const bool isSliced = picture.sliceLeft + picture.sliceRight + picture.sliceTop + picture.sliceBottom > 0;
+    const Vec2 stretch = isSliced ? Vec2(1, 1) : Vec2(size.x / picture.size.x, size.y / picture.size.y);
+    const float scale = std::max(toPixels.axisX.length() * stretch.x, toPixels.axisY.length() * stretch.y);
+
+    const TextureCache::Texture& found = textures.find(sprite.sprite, scale, style);
+    SDL_Texture& texture = *found.texture;
+    if (style == TextureCache::Style::Silhouette) SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_ADD);
+    if (sprite.fillAmount < 1) return paintWedge(sprite, texture, toPixels, color);
+
+    tint(texture, color);
+    if (!isSliced) return copy(texture, {0, 0, found.width, found.height}, {0, 0, size.x, size.y}, toPixels);
+
+    const Cuts columns(picture.size.x, picture.sliceLeft, picture.sliceRight, size.x, found.width);
+    const Cuts rows(picture.size.y, picture.sliceTop, picture.sliceBottom, size.y, found.height);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            copy(texture,
+                 {columns.source[x], rows.source[y], columns.source[x + 1] - columns.source[x],
+                  rows.source[y + 1] - rows.source[y]},
+                 {columns.place[x], rows.place[y], columns.place[x + 1] - columns.place[x],
+                  rows.place[y + 1] - rows.place[y]},
+                 toPixels);
+}
+
+void SdlPainter::paintWedge(const SpriteRenderer& sprite, SDL_Texture& texture, const Affine& toPixels, Color color) {
+    const auto vertexAt = [&](Vec2 share) {
+        const Vec2 pixel = toPixels.point(share * sprite.drawnSize());
+        return SDL_Vertex{{pixel.x, pixel.y}, toBytes(color), {share.x, share.y}};
+    };
+    const auto vertexOnEdge = [&](float turns) {
+        const Vec2 outward(std::sin(turns * 360 * RADIANS_PER_DEGREE), -std::cos(turns * 360 * RADIANS_PER_DEGREE));
+        return vertexAt(Vec2(0.5, 0.5) + outward * (0.5f / std::max(std::abs(outward.x), std::abs(outward.y))));
+    };
+
+    // In eighths of a turn, so that no triangle cuts a corner.
+    std::vector<SDL_Vertex> fan;
+    for (float from = 0; from < sprite.fillAmount; from += 0.125f)
+        fan.insert(fan.end(),
+                   {vertexAt({0.5, 0.5}), vertexOnEdge(from), vertexOnEdge(std::min(from + 0.125f, sprite.fillAmount))});
+    tint(texture, Color::white());
+    if (!fan.empty()) SDL_RenderGeometry(&renderer, &texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+}
+
+void SdlPainter::copy(SDL_Texture& texture, const SDL_Rect& source, const Rect& place, const Affine& toPixels) {
+    if (SDL_RectEmpty(&source) || place.empty()) return;
+    if (isUpright(toPixels)) {
+        const SDL_Rect target = snapped(toPixels.bounds(place));
+        if (SDL_RectEmpty(&target)) return;
+        const int flip = (toPixels.axisX.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toPixels.axisY.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(&renderer, &texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const Rect target = Rect::around(toPixels.point(place.center()),
+                                     place.size() * Vec2(toPixels.axisX.length(), toPixels.axisY.length()));
+    const SDL_FRect targetRect{target.x, target.y, target.width, target.height};
+    const double degrees = std::atan2(toPixels.axisX.y, toPixels.axisX.x) / RADIANS_PER_DEGREE;
+    SDL_RenderCopyExF(&renderer, &texture, &source, &targetRect, degrees, nullptr,
+                      toPixels.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlPainter::paintText(const Label& label, const Affine& toWorld) {
+    const Affine toPixels = worldToPixels * toWorld;
+    const TextLayout& layout = label.layout();
+    if (label.outline > 0) {
+        tint(glyphs.texture(), label.outlineColor.withAlpha(label.outlineColor.a * label.color.a));
+        for (const PlacedGlyph& glyph : layout.glyphs) paintGlyph(label, glyph, toPixels, label.outline * layout.shrink);
+    }
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        tint(glyphs.texture(), glyph.color ? glyph.color->withAlpha(glyph.color->a * label.color.a) : label.color);
+        paintGlyph(label, glyph, toPixels, 0);
+    }
+}
+
+void SdlPainter::paintGlyph(const Label& label, const PlacedGlyph& placed, const Affine& toPixels, float spread) {
+    constexpr int SUBPIXELS = FontFamily::SUBPIXELS;
+    const float scale = std::min(toPixels.axisY.length(), LARGEST_GLYPH / placed.size);
+    if (!(placed.size * scale >= 1)) return;
+    if (label.bold) spread += placed.size * BOLD_SPREAD;
+
+    // From the glyph's own pixels to the screen's: a plain shift unless the text is turned or stretched.
+    Affine fromGlyph = toPixels * Affine{{1 / scale, 0}, {0, 1 / scale}, placed.origin} * FLIP_Y;
+    int subpixel = 0;
+    if (isUpright(fromGlyph)) {
+        const int thirds = nearest(fromGlyph.origin.x * SUBPIXELS);
+        subpixel = (thirds % SUBPIXELS + SUBPIXELS) % SUBPIXELS;
+        fromGlyph.origin = {(thirds - subpixel) / SUBPIXELS, nearest(fromGlyph.origin.y)};
+    }
+    const GlyphAtlas::Glyph& glyph =
+        glyphs.find({static_cast<const FontFamily*>(label.layout().font), placed.character,
+                     nearest(placed.size * scale * SUBPIXELS), nearest(spread * scale * SUBPIXELS), subpixel});
+    const Vec2 corner(glyph.left, glyph.top), size(glyph.source.w, glyph.source.h);
+    copy(glyphs.texture(), glyph.source, {corner.x, corner.y, size.x, size.y}, fromGlyph);
+}
+
+void SdlPainter::paintTriangles(std::span<const Vec2> corners, Color color, const Affine& toWorld) {
+    const Affine toPixels = worldToPixels * toWorld;
+    std::vector<SDL_Vertex> vertices;
+    for (const Vec2 corner : corners) {
+        const Vec2 pixel = toPixels.point(corner);
+        vertices.push_back({{pixel.x, pixel.y}, toBytes(color), {}});
+    }
+    if (!vertices.empty())
+        SDL_RenderGeometry(&renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}

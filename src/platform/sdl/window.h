@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/sdl/sdl_painter.h"
+
+/// A resizable window that keeps the phone's screen, whole, in its middle.
+class Window final : public Display {
+public:
+    Window(const std::string& title, Vec2 screen);
+
+    Vec2 screenSize() const override { return screen; }
+    void show(const DrawList& list) override;
+    Image render(const DrawList& list, int width, int height) override { return painter.render(list, width, height); }
+
+    void setIcon(const Image& icon);
+    /// In the units of mouse events.
+    Vec2 size() const;
+    Vec2 toScreen(Vec2 windowPoint) const;
+
+private:
+    Rect screenIn(Vec2 space) const;
+
+    Vec2 screen;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    RendererPtr renderer;
+    SdlPainter painter;
+};
