@@ -61,6 +61,7 @@ DrawList buildDrawList(const Scene& scene, const Rect& view) {
     const Ref<Camera> camera = Camera::main();
     DrawList list{view, camera ? camera->background : Camera::DEFAULT_BACKGROUND, {}};
     const DrawListBuilder builder(scene, list);
-    std::ranges::stable_sort(list.items, {}, [](const DrawItem& item) { return std::tuple(item.layer, item.order, -item.z); });
+    std::ranges::stable_sort(list.items, {},
+                             [](const DrawItem& item) { return std::tuple(item.layer, item.order, -item.z); });
     return list;
 }

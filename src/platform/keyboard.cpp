@@ -49,8 +49,10 @@ void Keyboard::type(std::string_view text) {
     if (!visible()) return;
     composing.clear();
     std::u32string typed = toUtf32(text);
-    std::erase_if(typed, [this](char32_t character) { return character < ' ' && !(character == '\n' && entry.multiline); });
-    entry.text = utf16Prefix(entry.text + toUtf8(typed), entry.characterLimit > 0 ? entry.characterLimit : LONGEST_TEXT);
+    std::erase_if(typed,
+                  [this](char32_t character) { return character < ' ' && !(character == '\n' && entry.multiline); });
+    entry.text =
+        utf16Prefix(entry.text + toUtf8(typed), entry.characterLimit > 0 ? entry.characterLimit : LONGEST_TEXT);
 }
 
 void Keyboard::eraseLast() {

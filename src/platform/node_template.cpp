@@ -71,7 +71,8 @@ NodeRef NodeTemplate::build(NodeRef parent) const {
     List<Component*> components;
     for (const NodePlan& entry : nodes) {
         const Value& stored = *entry.stored;
-        const NodeRef node = SceneNode::create(stored.at("name").asString(), made.empty() ? parent : made[entry.parentIndex]);
+        const NodeRef node =
+            SceneNode::create(stored.at("name").asString(), made.empty() ? parent : made[entry.parentIndex]);
         node->localPosition = read<Vec3>(stored.at("pos"));
         node->localScale = read<Vec2>(stored.at("scale"));
         node->localRotation = read<Vec3>(stored.at("rot"));

@@ -162,7 +162,8 @@ void Scene::tickScripts(void (NodeScript::*callback)()) {
 void Scene::runTasks(bool atEndOfFrame, float scaledSeconds) {
     for (auto entry = tasks.begin(); entry != tasks.end();) {
         FrameTask& task = entry->task;
-        const bool isItsTurn = task.wait().atEndOfFrame == atEndOfFrame && (atEndOfFrame || entry->lastRunFrame < frame);
+        const bool isItsTurn =
+            task.wait().atEndOfFrame == atEndOfFrame && (atEndOfFrame || entry->lastRunFrame < frame);
         if (isItsTurn) {
             entry->lastRunFrame = frame;
             logFailureOf(*entry->owner, [&] {

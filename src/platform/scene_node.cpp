@@ -142,7 +142,8 @@ void SceneNode::setParent(NodeRef newParent, bool keepWorld) {
     if (keepWorld) {
         const Vec2 parentScale = parentNode ? parentNode->worldScale() : Vec2(1, 1);
         setPosition(oldPosition);
-        localScale = {unscale(oldScale.x, parentScale.x, localScale.x), unscale(oldScale.y, parentScale.y, localScale.y)};
+        localScale = {unscale(oldScale.x, parentScale.x, localScale.x),
+                      unscale(oldScale.y, parentScale.y, localScale.y)};
         localRotation.z += oldParentRotation - (parentNode ? parentNode->worldRotation() : 0);
     }
     refreshActiveAndNotify();

@@ -59,7 +59,8 @@ void run(const DesktopApp& app) {
 
     const SdlVideo video;
     Window window(app.title, app.screenSize);
-    if (const auto icon = Image::decodePng(resources::bytes(app.icon + ".png").value_or(Bytes()))) window.setIcon(*icon);
+    if (const auto icon = Image::decodePng(resources::bytes(app.icon + ".png").value_or(Bytes())))
+        window.setIcon(*icon);
     const std::unique_ptr<AudioDevice> audio = openAudioDevice();
     SdlDesktop desktop;
     Clock clock(std::nullopt);

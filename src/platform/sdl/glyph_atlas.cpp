@@ -10,8 +10,9 @@ constexpr Uint32 CLEAR_WHITE = 0x00FFFFFF;
 } // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer& renderer)
-    : page(required(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE),
-                    "glyph atlas")) {
+    : page(required(
+          SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE),
+          "glyph atlas")) {
     SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
 }

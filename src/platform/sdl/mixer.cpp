@@ -68,7 +68,8 @@ private:
 } // namespace
 
 std::unique_ptr<AudioDevice> openAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0)
         return std::make_unique<Mixer>();
     Log("No sound: {}", SDL_GetError());
     return std::make_unique<AudioDevice>();

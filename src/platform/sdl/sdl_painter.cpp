@@ -56,7 +56,8 @@ struct Cuts {
 
 void SdlPainter::paint(const DrawList& list, const SDL_Rect& area) {
     const Vec2 scale(area.w / list.view.width, area.h / list.view.height);
-    worldToPixels = {{scale.x, 0}, {0, -scale.y}, {area.x - list.view.x * scale.x, area.y + list.view.max().y * scale.y}};
+    worldToPixels = {
+        {scale.x, 0}, {0, -scale.y}, {area.x - list.view.x * scale.x, area.y + list.view.max().y * scale.y}};
 
     const SDL_Color background = toBytes(list.background);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
@@ -119,7 +120,8 @@ void SdlPainter::paintSprite(const SpriteRenderer& sprite, const Affine& toWorld
 
     paintPicture(sprite, toPixels, TextureCache::Style::Plain, {color.r * 2, color.g * 2, color.b * 2, color.a});
     const Color glow(color.r * 2 - 1, color.g * 2 - 1, color.b * 2 - 1, color.a);
-    if (std::max({glow.r, glow.g, glow.b}) > 0.01f) paintPicture(sprite, toPixels, TextureCache::Style::Silhouette, glow);
+    if (std::max({glow.r, glow.g, glow.b}) > 0.01f)
+        paintPicture(sprite, toPixels, TextureCache::Style::Silhouette, glow);
 }
 
 void SdlPainter::paintPicture(const SpriteRenderer& sprite, const Affine& toPixels, TextureCache::Style style,
@@ -163,8 +165,8 @@ void SdlPainter::paintWedge(const SpriteRenderer& sprite, SDL_Texture& texture, 
     // In eighths of a turn, so that no triangle cuts a corner.
     std::vector<SDL_Vertex> fan;
     for (float from = 0; from < sprite.fillAmount; from += 0.125f)
-        fan.insert(fan.end(),
-                   {vertexAt({0.5, 0.5}), vertexOnEdge(from), vertexOnEdge(std::min(from + 0.125f, sprite.fillAmount))});
+        fan.insert(fan.end(), {vertexAt({0.5, 0.5}), vertexOnEdge(from),
+                               vertexOnEdge(std::min(from + 0.125f, sprite.fillAmount))});
     tint(texture, Color::white());
     if (!fan.empty()) SDL_RenderGeometry(&renderer, &texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
 }
@@ -174,7 +176,8 @@ void SdlPainter::copy(SDL_Texture& texture, const SDL_Rect& source, const Rect& 
     if (isUpright(toPixels)) {
         const SDL_Rect target = snapped(toPixels.bounds(place));
         if (SDL_RectEmpty(&target)) return;
-        const int flip = (toPixels.axisX.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toPixels.axisY.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        const int flip =
+            (toPixels.axisX.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toPixels.axisY.y < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(&renderer, &texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
@@ -191,7 +194,8 @@ void SdlPainter::paintText(const Label& label, const Affine& toWorld) {
     const TextLayout& layout = label.layout();
     if (label.outline > 0) {
         tint(glyphs.texture(), label.outlineColor.withAlpha(label.outlineColor.a * label.color.a));
-        for (const PlacedGlyph& glyph : layout.glyphs) paintGlyph(label, glyph, toPixels, label.outline * layout.shrink);
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            paintGlyph(label, glyph, toPixels, label.outline * layout.shrink);
     }
     for (const PlacedGlyph& glyph : layout.glyphs) {
         tint(glyphs.texture(), glyph.color ? glyph.color->withAlpha(glyph.color->a * label.color.a) : label.color);

@@ -19,7 +19,8 @@ SDL_Window* openWindow(const std::string& title, Vec2 screen) {
                                                    static_cast<int>(size.x), static_cast<int>(size.y),
                                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                                   "Cannot open a window");
-    SDL_SetWindowMinimumSize(window, static_cast<int>(screen.x * SMALLEST_SCALE), static_cast<int>(screen.y * SMALLEST_SCALE));
+    SDL_SetWindowMinimumSize(window, static_cast<int>(screen.x * SMALLEST_SCALE),
+                             static_cast<int>(screen.y * SMALLEST_SCALE));
     return window;
 }
 
@@ -44,8 +45,9 @@ void Window::show(const DrawList& list) {
 }
 
 void Window::setIcon(const Image& icon) {
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
-                                                                icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()),
+                                                                icon.width, icon.height, 32, icon.width * 4,
+                                                                SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(window.get(), surface.get());
 }
 
