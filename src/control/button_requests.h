@@ -20,6 +20,7 @@ public:
     /// The nearest report of the frame wins; of equals, the later.
     void entryButtonID(gButtonID id, int value, float priZ, SE se, NodeRef button);
     void EntryBackScreenZ(float z);
+    void ResetBackScreenZ() { mostUpperBackScreenZ = NO_BACKSCREEN_Z; }
     /// Opens a dimming layer. With a `tapAction` of 0 or more, a tap on it reports BTN_BACKSCREEN with that value.
     void EntryDarknessScreen(const std::string& name, float z, int tapAction = DarkScreen::NO_TAP);
 

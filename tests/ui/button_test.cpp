@@ -1,0 +1,99 @@
+#include "ui/widget_test.h"
+#include "ui/windows.h"
+
+using Button = WidgetTest;
+
+TEST_F(Button, HitAreaFollowsItsKindAndTurn) {
+    const struct {
+        buttonAction::ButtonType kind;
+        float rotation;
+        Vec2 at;
+        size_t reports;
+    } cases[] = {
+        {buttonAction::BOX, 0, {96, 46}, 1},      {buttonAction::BOX, 0, {0, 56}, 0},
+        {buttonAction::BOX, 90, {0, 96}, 1},      {buttonAction::BOX, 90, {56, 0}, 0},
+        {buttonAction::CIRCLE, 0, {0, 96}, 1},    {buttonAction::CIRCLE, 0, {60, 60}, 0},
+        {buttonAction::BOX_TOUCH, 0, {96, 0}, 3}, {buttonAction::CIRCLE_TOUCH, 0, {0, 96}, 3},
+    };
+    for (const auto& [kind, rotation, at, reports] : cases) {
+        const auto button = MakeButton(BTN_YES);
+        button->bType = kind;
+        runFrames();
+        button->node->localRotation.z = rotation;
+        EXPECT_EQ(Tap(at, 3).size(), reports) << kind << " at " << at.x << ", " << at.y;
+        Destroy(button->node);
+    }
+}
+
+TEST_F(Button, ShrinksWhilePressedAndLetsGoWhenTheFingerLeaves) {
+    const auto button = MakeButton(BTN_YES);
+    Press({}, 2);
+    EXPECT_FLOAT_EQ(button->node->localScale.x, 0.95f);
+    MoveTo({400, 0});
+    runFrames();
+    EXPECT_FLOAT_EQ(button->node->localScale.x, 1);
+    EXPECT_EQ(Release(), Reports{});
+}
+
+TEST_F(Button, TheNearestWinsAndOfEqualsTheLater) {
+    MakeButton(BTN_YES, {0, 0, -1});
+    MakeButton(BTN_USE, {0, 0, 0});
+    EXPECT_EQ(Tap(), Reports{{BTN_YES}});
+    MakeButton(BTN_NO, {0, 0, -1});
+    EXPECT_EQ(Tap(), Reports{{BTN_NO}});
+}
+
+TEST_F(Button, IsDeafBehindABackdropOrAMessage) {
+    MakeButton(BTN_YES, {0, 400, -39});
+    MakeButton(BTN_NO, {0, -400, -40});
+    const auto backdrop = MakeButton<GOS_BackScreen>(BTN_BACKSCREEN, {300, 300, -40});
+    EXPECT_EQ(Tap({0, 400}), Reports{});
+    EXPECT_EQ(Tap({0, -400}), Reports{{BTN_NO}});
+    EXPECT_EQ(Tap(), Reports{{BTN_BACKSCREEN}});
+
+    backdrop->node->setActive(false);
+    EXPECT_EQ(Tap({0, 400}), Reports{{BTN_YES}});
+    GP::gMes->isDraw = true;
+    GP::gEvt->mesPos.z = -40;
+    EXPECT_EQ(Tap({0, 400}), Reports{});
+    EXPECT_EQ(Tap({0, -400}), Reports{{BTN_NO}});
+}
+
+TEST_F(Button, HoldsAndLongPressesCountExactFrames) {
+    const struct {
+        int holdTime, frames;
+        Reports expected;
+    } cases[] = {
+        {120, 50, {{BTN_ITS_CHILDLOCK}}},
+        {120, 119, {}},
+        {120, 121, {{BTN_YES}, {BTN_YES}}},
+        {0, 180, {}},
+        {0, 362, {{BTN_ITS_CHILDLOCK}, {BTN_ITS_CHILDLOCK}}},
+    };
+    const auto button = MakeButton(BTN_YES);
+    button->gBtnLongID = BTN_ITS_CHILDLOCK;
+    for (const auto& [holdTime, frames, expected] : cases) {
+        button->holdTime = holdTime;
+        EXPECT_EQ(Tap({}, frames), expected) << frames;
+    }
+}
+
+TEST_F(Button, InactiveIsGreyAndOneTimeReportsOnce) {
+    const auto button = MakeButton(BTN_YES);
+    button->startActive = false;
+    button->isOneTimeButton = true;
+    EXPECT_EQ(Tap(), Reports{});
+    EXPECT_EQ(button->get<SpriteRenderer>()->color, Color(0.5, 0.5, 0.5));
+    button->isButtonActive = true;
+    EXPECT_EQ(Tap(), Reports{{BTN_YES}});
+    EXPECT_EQ(button->get<SpriteRenderer>()->color, Color::white());
+    EXPECT_EQ(Tap(), Reports{});
+}
+
+TEST_F(Button, KeepsItsScaleWhenSteppedBeforeItHasBegun) {
+    const auto button = MakeButton(BTN_YES);
+    button->node->localScale = {2, 2};
+    GM->entryPrefabList(button->node);
+    GM->checkPrefabProc();
+    EXPECT_EQ(Tap({150, 0}), Reports{{BTN_YES}});
+}
