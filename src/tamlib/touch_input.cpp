@@ -36,6 +36,21 @@ bool InPolygon(TouchInput::Polygon lPos, int num, int x, int y) {
 
 } // namespace
 
+void TouchInput::switchTouch(bool on) {
+    isEnableTouch = on;
+    isOffForThisFrame = false;
+}
+
+void TouchInput::disableTouchForThisFrame() {
+    if (isEnableTouch) isOffForThisFrame = true;
+    isEnableTouch = false;
+}
+
+void TouchInput::setClicked() {
+    if (isOffForThisFrame) enableTouch();
+    latchGestures();
+}
+
 bool TouchInput::choose(int n, bool passed) {
     if (passed) ctPP = n;
     return passed;

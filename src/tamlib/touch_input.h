@@ -21,8 +21,12 @@ public:
 
     virtual ~TouchInput() = default;
 
-    void enableTouch() { isEnableTouch = true; }
-    void disableTouch() { isEnableTouch = false; }
+    void enableTouch() { switchTouch(true); }
+    void disableTouch() { switchTouch(false); }
+    /// Until the next latch, unless touch is switched on or off before it.
+    void disableTouchForThisFrame();
+    /// The latch, once a frame: the gestures seen since the last one become this frame's.
+    void setClicked();
 
     /// A click ended in the area this frame.
     bool checkClick();
@@ -80,9 +84,11 @@ protected:
     virtual std::int64_t touchMillis() const = 0;
 
 private:
+    void switchTouch(bool on);
     bool answers(int n) const { return isEnableTouch && n >= 0 && n < TOUCH_MAX; }
     bool isClicked(int n) const { return answers(n) && ppClicked[n]; }
     bool choose(int n, bool passed);
 
+    bool isOffForThisFrame = false;
     std::int64_t lastClickTime = 0;
 };

@@ -40,7 +40,7 @@ void TouchSlots::fingerCancelled(int finger, bool isOnlyFinger) {
     }
 }
 
-void TouchSlots::setClicked() {
+void TouchSlots::latchGestures() {
     ppClicked = ppClick;
     ppFlicked = ppFlick;
     ppReleased = ppRelease;

@@ -31,8 +31,6 @@ public:
     void fingerUp(int finger, int x, int y, std::int64_t now, bool isOnlyFinger);
     void fingerCancelled(int finger, bool isOnlyFinger);
 
-    /// Makes the gestures seen since the last call those of this frame.
-    void setClicked();
     /// The first finger no longer counts as held.
     void clickCancel() { ppTimer[0] = 0; }
     /// Forgets this frame's clicks and releases.
@@ -51,6 +49,9 @@ public:
     PerSlot<int> ppClickX, ppClickY;
     /// The gestures of this frame.
     PerSlot<bool> ppClicked, ppFlicked, ppReleased;
+
+protected:
+    void latchGestures();
 
 private:
     bool follows(int slot, int finger, bool isOnlyFinger = false) const;
