@@ -121,8 +121,8 @@ def _leaf(coat, mood):
 
 
 def _elder(coat, mood):
-    wisp = solid(blob("-24,-54 -28,-68 -12,-76 2,-80 6,-92! 20,-80 20,-70! 32,-72! 26,-57 12,-52! 4,-56! -6,-49!"), coat.light, edge="trim")
-    return wisp + bushy_brows(coat, mood)
+    last_hairs = line([arc("-10,-66 -13,-78 -22,-85"), arc("-2,-67 -1,-82 5,-92"), arc("6,-66 12,-76 22,-79")], width=3.2)
+    return last_hairs + bushy_brows(coat, mood)
 
 
 def _beads():
