@@ -16,6 +16,12 @@ constexpr int PHASE_SCENE_CHANGE = 999;
 /// The top-level state of the game, and the phase within it.
 class GameStates {
 public:
+    /// Enters a phase that counts its frames.
+    void EnterPhase(int phase) {
+        eventPhase = phase;
+        eventTimer = 0;
+    }
+
     void gProcInitGame();
     void gProcLogo();
     /// Starts the windows that outlive scene loads, then goes on to the main room.
