@@ -42,6 +42,7 @@ void GameInit::buildServices(NodeRef driver) const {
     GP::gSys = driver->add<TamLib_System>();
     GP::gAp = driver->add<TamLib_AudioPlayer>();
     GP::gAp->init(audioPlayerMax, audioBgmDirectory, audioSeDirectory);
+    SoundList::SetFileName();
     GP::gFad = driver->add<GFad>();
     GP::gFad->SetData(GP::g, FADER_LAYERS);
     buildMessageWindow(driver);

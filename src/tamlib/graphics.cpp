@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* MAIN_FONT = "Fonts/Corporate-Logo-Rounded";
 constexpr const char* SUB_FONT = "Fonts/NotoSansJP-Regular";
-/// The sub font sits lower on its line than the main one.
-constexpr int SUB_FONT_RISE = 12;
 
 // How much nearer each draw call lies than the one before.
 constexpr float SHAPE_DEPTH_STEP = 0.01f;
@@ -142,8 +140,7 @@ int TamLib_Graphics::drawString(const std::string& str, int x, int y, TextAnchor
         label->align = TextAlign::Center;
         label->richText = false;
         label->color = pColor;
-        label->node->localPosition =
-            Vec3(x - DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2 - y + (isFontSub ? SUB_FONT_RISE : 0));
+        label->node->localPosition = Vec3(x - DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2 - y);
         return Drawn{label, drawnWidth(str)};
     });
     if (!drawn) return 0;

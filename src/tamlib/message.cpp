@@ -58,13 +58,12 @@ void TamLib_Message::setDefState() {
     lineSize = defaultLineSize;
 }
 
-void TamLib_Message::setMessage(const std::string& newTitle, std::string text, NodeRef mesObj) {
-    lastTitle = newTitle;
+void TamLib_Message::setMessage(std::string newTitle, std::string text, NodeRef mesObj) {
     finishOldText(mesObj);
     messageObj = mesObj;
     if (!textBaseObj || textBaseObj->isDying()) textBaseObj = mesObj;
 
-    title = lastTitle;
+    title = lastTitle = std::move(newTitle);
     if (title == "info") text = AsInfoText(text);
     if (talkMode == TALK_MODE_BALLOON) {
         setRowMax(CountMarkup(text, "%r") + 1);

@@ -24,7 +24,7 @@ public:
     void setDefState();
 
     /// Starts a text in the window `mesObj`. One titled "info" shows at once, never waits and keeps its window.
-    void setMessage(const std::string& newTitle, std::string text, NodeRef mesObj);
+    void setMessage(std::string newTitle, std::string text, NodeRef mesObj);
     /// Appends to the text, without word wrap, and types on.
     void AddMessage(const std::string& mes);
     /// Types `procCount` steps. `goNext` is a tap for the first of them, `goWaitNext` one for each.

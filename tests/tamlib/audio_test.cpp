@@ -1,0 +1,60 @@
+#include "tamlib/library_test.h"
+
+class AudioTest : public LibraryTest {
+protected:
+    AudioTest() { bootPlayer(); }
+
+    void bootPlayer() {
+        GP::gAp = host->add<TamLib_AudioPlayer>();
+        GP::gAp->init(4, "", "");
+        SoundList::SetFileName();
+    }
+    void play(SE sound) { GP::gAp->playSE(SoundList::soundName[sound]); }
+
+    RecordingAudio& heard = device.audio;
+};
+
+TEST_F(AudioTest, MusicFadesInAndOutAndThePlayingTrackIsLeftAlone) {
+    GP::gAp->playBGMFadIn("bgm01", 10);
+    EXPECT_EQ(heard.musicVolume, 0);
+    runFrames(10);
+    EXPECT_FLOAT_EQ(heard.musicVolume, 0.35f);
+
+    GP::gAp->stopBGMFadOut(20);
+    runFrames(19);
+    GP::gAp->playBGM("bgm01", 0);
+    EXPECT_EQ(heard.music, "bgm01");
+    runFrames();
+    EXPECT_EQ(heard.music, "");
+
+    GP::gAp->setBGMVolume(50);
+    GP::gAp->playBGM("bgm02", 0);
+    EXPECT_FLOAT_EQ(heard.musicVolume, 0.175f);
+    GP::gAp->playBGM(" ", 0);
+    EXPECT_EQ(GP::gAp->nowPlayingBGM, "");
+}
+
+TEST_F(AudioTest, AFadeOutAtTheVeryStartOfAFadeInStopsTheMusic) {
+    GP::gAp->playBGMFadIn("bgm01", 10);
+    GP::gAp->stopBGMFadOut(10);
+    runFrames();
+    EXPECT_EQ(heard.music, "");
+}
+
+TEST_F(AudioTest, EffectsTakeTheSourcesInTurnAtTheirOwnVolumeAlsoAfterARestart) {
+    bootPlayer();
+    GP::gAp->setSEVolume(50);
+    for (const SE sound : {SE_CANCEL, SE_SHOP, SE_SELECT, SE_COIN, SE_PAGE, SE_JINGLE}) play(sound);
+    ASSERT_EQ(heard.effects.count(), 5);
+    EXPECT_FLOAT_EQ(heard.effects[0].volume, 0.4f);
+    EXPECT_FLOAT_EQ(heard.effects[1].volume, 0.2f);
+    EXPECT_NE(heard.effects[3].source, heard.effects[0].source);
+    EXPECT_EQ(heard.effects[4].source, heard.effects[0].source);
+}
+
+TEST_F(AudioTest, EveryEffectHasItsClip) {
+    for (int sound = SE_SELECT; sound < SE_LENGTH; ++sound) {
+        const std::string& clip = SoundList::soundName[sound];
+        EXPECT_TRUE(clip.empty() || AudioSource::hasClip("Sounds/seList/" + clip)) << clip;
+    }
+}

@@ -1,0 +1,45 @@
+#include "tamlib/library_test.h"
+
+class GraphicsTest : public LibraryTest {
+protected:
+    void nextFrame() {
+        runFrames();
+        g->ResetObject();
+    }
+};
+
+TEST_F(GraphicsTest, AnUnchangedFrameMakesNoNodeAndWhatIsNotDrawnGoes) {
+    const auto drawFrame = [&] {
+        nextFrame();
+        g->drawString("いぬ", 40, 100, TextAnchor::TopLeft, host);
+        g->fillAll();
+    };
+    drawFrame();
+    const long long created = running.scene.nodesCreated();
+    for (int frame = 0; frame < 5; ++frame) drawFrame();
+    EXPECT_EQ(running.scene.nodesCreated(), created);
+    ASSERT_EQ(shownLabels().count(), 1);
+    const Ref<Label> label = shownLabels()[0];
+    EXPECT_EQ(label->node->position(), Vec3(-500, 860));
+
+    nextFrame();
+    EXPECT_TRUE(shownLabels().empty());
+    nextFrame();
+    nextFrame();
+    EXPECT_FALSE(label);
+}
+
+TEST_F(GraphicsTest, TextThatWentWithItsWindowIsMadeAgain) {
+    const NodeRef window = SceneNode::create("window");
+    g->drawString("a", 0, 0, TextAnchor::TopLeft, window);
+    Destroy(window);
+    nextFrame();
+    g->drawString("a", 0, 0, TextAnchor::TopLeft);
+    EXPECT_EQ(shownLabels().count(), 1);
+}
+
+TEST_F(GraphicsTest, AFullPoolDrawsNothingNew) {
+    for (int i = 0; i < TamLib_Graphics::graObjMax; ++i) ASSERT_GT(g->drawString("a", i, 0, TextAnchor::TopLeft), 0);
+    EXPECT_EQ(g->drawString("b", 0, 0, TextAnchor::TopLeft), 0);
+    EXPECT_GT(g->drawString("a", 0, 0, TextAnchor::TopLeft), 0);
+}
