@@ -10,6 +10,9 @@
 #include "platform/table.h"
 #include "platform/text.h"
 
+/// `keduya`, the coat gloss, is kept in hundredths.
+constexpr int GLOSS_SCALE = 100;
+
 /// Anyone who can stay in the room. The objects live for the whole run and are re-initialised in place.
 class CharaStatus {
 public:
@@ -25,26 +28,26 @@ public:
 
     bool isJoin = false;
     bool inData = false;
-    int dogID = 0;  ///< character id
+    int dogID = 0; ///< character id
     std::string name;
     STATE state = NONE;
     int staySpotID = 0;
     int stayGoodsID = 0;
     int stayPosOnGoodsNum = 0;
     int stayPattern = 0;
-    int stayAction = 0;     ///< pose
-    int stayTimeCount = 0;  ///< world steps left in this state
+    int stayAction = 0;    ///< pose
+    int stayTimeCount = 0; ///< world steps left in this state
     int stayTimeMax = 0;
     int playCount = 0;
-    int isMeet = 0;       ///< bits
-    int photoNumber = 0;  ///< the photo on its notebook page, -1 for none
+    int isMeet = 0;      ///< bits
+    int photoNumber = 0; ///< the photo on its notebook page, -1 for none
     NodeRef inRoomObject;
     bool resetRoomObject = false;
     Vec3 goodsMetaPos;
-    int keepCount = 0;  ///< stays in a row
+    int keepCount = 0; ///< stays in a row
     int absID = 0;
     int ateFood = 0;
-    int goodsFavo = 0;  ///< how much it likes its seat
+    int goodsFavo = 0; ///< how much it likes its seat
 };
 
 // Each kind of character has a fixed record in the save image: Get... encodes it, Set... decodes the one at `index`.
@@ -64,8 +67,8 @@ public:
     Bytes GetDogData() const;
     void SetDogData(std::span<const std::uint8_t> data, int index);
 
-    Table<int, 5> b_status;  ///< HP, attack, defence, speed, magic
-    Table<int, 3> q_status;  ///< mind, intelligence, vitality
+    Table<int, 5> b_status; ///< HP, attack, defence, speed, magic
+    Table<int, 3> q_status; ///< mind, intelligence, vitality
     int kaku = 0;
     int level = 0;
     bool isEnableWork = false;
@@ -73,7 +76,7 @@ public:
     int questTimeCount = 0;
     bool isDutyStay = false;
     bool isDisableBattle = false;
-    int equipWeaponID = 0;  ///< 0 or less for none
+    int equipWeaponID = 0; ///< 0 or less for none
     int equipArmorID = 0;
     int hungry = 0;
     int lastFood = 0;
@@ -110,7 +113,7 @@ public:
     Bytes GetSubDogData() const;
     void SetSubDogData(std::span<const std::uint8_t> data, int index);
 
-    int keduya = 0;  ///< coat gloss * 100
+    int keduya = 0; ///< coat gloss * 100
 };
 
 /// A visitor of collect mode.
@@ -124,17 +127,17 @@ public:
     Bytes GetAtDogData() const;
     void SetAtDogData(std::span<const std::uint8_t> data, int index);
 
-    int keduya = 0;  ///< coat gloss * 100
+    int keduya = 0; ///< coat gloss * 100
 };
 
 /// Something found on patrol that waits to be reported.
 struct DogNotifData {
     static void CopyData(DogNotifData& dstData, const DogNotifData& srcData) { dstData = srcData; }
 
-    int foundID = 0;  ///< see FoundID
+    int foundID = 0; ///< see FoundID
     int dogID = 0;
     int areaID = 0;
-    int areaGenre = 0;  ///< 1 when a sub dog found it
+    int areaGenre = 0; ///< 1 when a sub dog found it
 };
 
 /// Every character's status; they are saved along with the player's record.

@@ -22,7 +22,10 @@ public:
     Bytes CreateDefaultSysdata();
     void SaveSysdata(std::span<const std::uint8_t> sdata) const;
 
-    int langNumber = 0;      ///< 0 Japanese, 1 English
-    int nextLangNumber = 0;  ///< the choice on the options screen
+    int langNumber = 0;     ///< 0 Japanese, 1 English
+    int nextLangNumber = 0; ///< the choice on the options screen
     Bytes systemData;
+
+private:
+    void UseLanguage(int langNum);
 };

@@ -14,7 +14,7 @@ enum PlacedGoodsColumn : int {
     SATON_SPOT,
     SATON_GOODS,
     SATON_ACTION,
-    SATON_USER,  ///< the character whose place pattern set the action, or -1
+    SATON_USER, ///< the character whose place pattern set the action, or -1
 };
 
 /// The columns of `oreiStock` and `botanStock`.
@@ -43,18 +43,46 @@ public:
     static constexpr int SDATA_VERSION = 12;
     static constexpr int IMAGE_SIZE = 70000;
     static constexpr int ALBUM_MAX = 240;
-    static constexpr int NOBODY = -1;  ///< the equipper of what no dog wears
+    static constexpr int NOBODY = -1; ///< the equipper of what no dog wears
+    static constexpr int DEFAULT_ROOM_POSITION = -1;
 
     /// The sections of the image.
     enum SPOS : int {
-        TIME, SETTING, ITEMS, FLAGS, ETS, RESERVED, SATGOODS, PLAYDATA, DOGDATA, NOTIF, LISTUPQUEST, EQUIPS, COOLDOWN,
-        LISTUPBATTLE, ALBUMDATA, GUEST_DATA, FAVO_DATA, OREI_DATA, GUEST_NAME, FLAGS2, SUBDOG_DATA, FAVO_DATA_SD,
-        SUBDOG_NAME, OREI_BOTAN_DATA, ATDOG_DATA, ATDOG_NAME, FAVO_DATA_AT, MODE_BACKUP, GUEST_DATA_EX, LENGTH
+        TIME,
+        SETTING,
+        ITEMS,
+        FLAGS,
+        ETS,
+        RESERVED,
+        SATGOODS,
+        PLAYDATA,
+        DOGDATA,
+        NOTIF,
+        LISTUPQUEST,
+        EQUIPS,
+        COOLDOWN,
+        LISTUPBATTLE,
+        ALBUMDATA,
+        GUEST_DATA,
+        FAVO_DATA,
+        OREI_DATA,
+        GUEST_NAME,
+        FLAGS2,
+        SUBDOG_DATA,
+        FAVO_DATA_SD,
+        SUBDOG_NAME,
+        OREI_BOTAN_DATA,
+        ATDOG_DATA,
+        ATDOG_NAME,
+        FAVO_DATA_AT,
+        MODE_BACKUP,
+        GUEST_DATA_EX,
+        LENGTH
     };
 
-    using PlacedGoods = Table<Table<int, 4>, 50>;               ///< by [row][PlacedGoodsColumn]
-    using GiftStock = Table<Table<int, 4>, 100>;                ///< by [gift][GiftColumn]
-    using GoodsHistory = Table<Table<std::uint8_t, 100>, 200>;  ///< by [character id]; goods uids, newest first
+    using PlacedGoods = Table<Table<int, 4>, 50>;              ///< by [row][PlacedGoodsColumn]
+    using GiftStock = Table<Table<int, 4>, 100>;               ///< by [gift][GiftColumn]
+    using GoodsHistory = Table<Table<std::uint8_t, 100>, 200>; ///< by [character id]; goods uids, newest first
 
     SaveData();
 
@@ -113,14 +141,14 @@ public:
     std::string lastTime;
     int lastPlayTimeSec = 0;
     int debugBackTimeMin = 0;
-    int inuMathSecCount = 0;  ///< seconds carried toward the next world step
+    int inuMathSecCount = 0; ///< seconds carried toward the next world step
     int appOnCount = 0;
     int userID = 0;
     std::string playerName;
     Table<int, EVENT_FLAG_WORDS> evflag;
 
     // Options
-    int bgmVolume = 0;  ///< 0-10
+    int bgmVolume = 0; ///< 0-10
     int seVolume = 0;
     int notice = 0;
     int vibrationEnable = 0;
@@ -129,21 +157,21 @@ public:
     Table<int, 10> itemSort;
     bool isAdsButtonHold = false;
     bool ppAgree = false;
-    int gameMode = 0;  ///< a GameMode
+    int gameMode = 0; ///< a GameMode
 
     // Wallet
     int haveMoney = 0;
     int haveToku = 0;
-    Table<int, 2> haveModeMoney;  ///< kept for each game mode while the other runs
+    Table<int, 2> haveModeMoney; ///< kept for each game mode while the other runs
     Table<int, 2> haveModeToku;
-    Table<int, 20> token;  ///< mirrors the count of charm k
+    Table<int, 20> token; ///< mirrors the count of charm k
     Table<int, 4> stockGoldCount;
     Table<int, 4> stockGold;
 
     // Belongings
     Table<int, 200> haveItemList;
     int haveItemNumber = 0;
-    Table<int, 200> haveItemValue;  ///< by item id, not by list place
+    Table<int, 200> haveItemValue; ///< by item id, not by list place
     Table<int, 200> haveExItemList;
     int haveExItemNumber = 0;
     Table<int, 200> haveExItemValue;
@@ -154,13 +182,13 @@ public:
     Table<int, 100> haveArmorEquiper;
     int haveArmorNumber = 0;
     bool dogColorEnable = false;
-    Table<int, DOG_STATUS_MAX> dogHairUnlock;  ///< per dog, one bit per coat colour
+    Table<int, DOG_STATUS_MAX> dogHairUnlock; ///< per dog, one bit per coat colour
 
     // The room
     int roomNumber = 0;
-    int roomPosX = 0;  ///< -1 for the default
+    int roomPosX = 0;
     int roomPosY = 0;
-    Table<int, 16> haveGoodsData;  ///< one bit per goods uid
+    Table<int, 16> haveGoodsData; ///< one bit per goods uid
     PlacedGoods satonSpotGoods;
     int satonGoodsNumber = 0;
     Table<int, 12> haveFoodNumber;
@@ -182,7 +210,7 @@ public:
     // Patrols and duties
     Table<DogNotifData, 100> dogNotif;
     int dogNotifNumber = 0;
-    Table<int, 1000> patrolCoolDown;  ///< world steps, by find id
+    Table<int, 1000> patrolCoolDown; ///< world steps, by find id
     Table<int, 100> listupQuest;
     int listupQuestNumber = 0;
     Table<int, 50> listupBattle;
@@ -193,23 +221,23 @@ public:
     // The three order slots
     int orderedQuestNumber = 0;
     Table<int, 3> orderedQuest;
-    Table<Table<int, 5>, 3> orderedQuestSetDogs;  ///< the number of dogs, then their ids
+    Table<Table<int, 5>, 3> orderedQuestSetDogs; ///< the number of dogs, then their ids
     Table<int, 3> orderedQuestProgress;
     Table<int, 3> orderedQuestIsOmakase;
     Table<int, 3> orderedQuestProgTimer;
     Table<int, 3> orderedQuestSetItem;
-    Table<Table<int, 10>, 3> orderedQuestReward;  ///< merits, money, then item ids up to a -1
+    Table<Table<int, 10>, 3> orderedQuestReward; ///< merits, money, then item ids up to a -1
 
     // Visitors
     GoodsHistory favoGoods;
     GoodsHistory favoGoodsAt;
     GiftStock oreiStock;
     int oreiStockNumber = 0;
-    GiftStock botanStock;  ///< collect mode's gifts
+    GiftStock botanStock; ///< collect mode's gifts
     int botanStockNumber = 0;
     int callCount = 0;
     int callCooldown = 0;
-    int gettingFuda = 0;  ///< the guest who brings a talisman, 0 for none
+    int gettingFuda = 0; ///< the guest who brings a talisman, 0 for none
     int inubuePoint = 0;
     int chirashiTimeCount = 0;
 
@@ -224,16 +252,16 @@ public:
     // Album
     int albumPhotoNameCounter = 0;
     int albumDataNumber = 0;
-    Table<int, 300> albumData;  ///< the first ALBUM_MAX are saved
+    Table<int, 300> albumData; ///< the first ALBUM_MAX are saved
     Table<int, 300> albumProf;
 
     // Moving to another device
     int trasferPhase = 0;
-    int transferCounter = 0;  ///< world steps left in the phase
+    int transferCounter = 0; ///< world steps left in the phase
     int transferDataID = 0;
-    std::string transferDataName;  ///< the shown user ID that the upload was filed under
+    std::string transferDataName; ///< the shown user ID that the upload was filed under
 
-    Table<int, LENGTH> sPoses;  ///< where each section starts
+    Table<int, LENGTH> sPoses; ///< where each section starts
     Bytes savedata;
 
 private:

@@ -8,6 +8,7 @@ class GOS_SaveDataManager : public NodeScript {};
 /// TODO(debug): what other folders already call.
 class DebugPending {
 public:
+    void DebugPrint(const std::string& /*kind*/, int /*index*/) {}
     void subProcDebugDisplay() {}
     bool enableDebugDisplay = false;
     int isDebugCommandOn = 0;

@@ -46,6 +46,8 @@ struct TextStyle {
     bool richText = true;
     /// In font sizes.
     float lineHeight = 1.25f;
+    /// Added after each character, in hundredths of the font size.
+    float characterSpacing = 0;
 
     bool operator==(const TextStyle&) const = default;
 };

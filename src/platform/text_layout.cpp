@@ -38,7 +38,7 @@ public:
                 at = close;
             } else if (text[at] != '\r') {
                 pen.character = text[at];
-                pen.advance = text[at] == '\n' ? 0 : font.advance(text[at]) * pen.size;
+                pen.advance = text[at] == '\n' ? 0 : (font.advance(text[at]) + style.characterSpacing / 100) * pen.size;
                 letters.push_back(pen);
             }
         }

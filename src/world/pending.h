@@ -5,6 +5,13 @@
 /// TODO(world): what other folders already call.
 class WorldPending {
 public:
+    // Called by the save and the wallet
+    int CheckCountFavo(int /*dogID*/) const { return 0; }
+    void CheckQuestCleared() {}
+    bool checkQuestClearedFlag3000(int) const { return false; }
+    void InubueTimeMath(int /*points*/) {}
+    int questSelectItemID = 0;
+
     // Called while loading
     void CheckSetInuActionEnable() {}
     void CheckJoinNewDog() {}

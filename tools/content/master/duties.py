@@ -5,6 +5,8 @@ from .events import script_name
 from .stream import END, padded
 
 MOST_ORDERS = 250
+# In hours: the save counts world steps in two bytes.
+LONGEST_WAIT = 0xFFFF // 12
 BOOSTS = (100, 101)
 STATS = ("mind", "intelligence", "vitality")
 REWARD_CODES = {"tool": 0, "weapon": 1000, "armor": 2000}
@@ -43,7 +45,7 @@ TABLES = {
             rate=(number(-1000), 0),
             rateWhile=(map_of(QUEST_FLAG, number(-10000), 4), {}),
             power=(number(1), 1),
-            repeatHours=(number(), 0),
+            repeatHours=(number(0, LONGEST_WAIT), 0),
         ),
         ids=number(1, 999),
         most=250,
@@ -51,7 +53,7 @@ TABLES = {
     "duties": Table(
         record(
             **ORDER_COLUMNS,
-            hours=number(1, 5000),
+            hours=number(1, LONGEST_WAIT),
             baseRate=PERCENT,
             stats=(record(**dict.fromkeys(STATS, (NEED, None))), {}),
             success=REPORT,

@@ -1,0 +1,88 @@
+// What happens to a record between being decoded and being played.
+
+#include "control/game_manager.h"
+#include "control/gevent.h"
+#include "frame/services.h"
+
+namespace {
+
+constexpr int VOLUME_MAX = 10;
+constexpr int FALLBACK_VOLUME = 5;
+constexpr int PERCENT_PER_VOLUME = 10;
+
+void DropImpossibleNotices(SaveData& save) {
+    if (save.dogNotifNumber < 0 || save.dogNotifNumber > save.dogNotif.size()) save.dogNotifNumber = 0;
+}
+
+void AddGuestNotebook(SaveData& save) {
+    save.oreiStockNumber = 0;
+    for (int guest = 0; guest < GUEST_NUMBER_MAX; ++guest) {
+        GM->guestStatus[guest].name.clear();
+        GM->guestStatus[guest].playCount = GM->CheckCountFavo(GUEST_ID_BASE + guest);
+    }
+    std::fill_n(save.albumProf.begin(), SaveData::ALBUM_MAX, 0);
+    save.callCount = save.callCooldown = 0;
+}
+
+/// Fills in what the version after `version` added.
+void StepUpFrom(int version, SaveData& save) {
+    switch (version) {
+    case 3: save.oreiStockNumber = 0; break;
+    case 4: AddGuestNotebook(save); break;
+    // Version 5 has no step of its own; it goes through this one too.
+    case 6:
+        DropImpossibleNotices(save);
+        GM->RecheckDogNotifs();
+        std::fill(save.evflag.begin() + EVENT_FLAG_WORDS / 2, save.evflag.end(), 0);
+        break;
+    case 7:
+        save.token = {};
+        save.reCheckStay = true;
+        break;
+    case 8:
+        save.isAdsButtonHold = false;
+        save.chirashiTimeCount = 0;
+        break;
+    case 9: save.roomPosX = save.roomPosY = SaveData::DEFAULT_ROOM_POSITION; break;
+    case 11:
+        save.gameMode = GAME_MODE_DUTY;
+        save.botanStockNumber = 0;
+        save.lastUseFoodID = save.useFoodID;
+        break;
+    }
+}
+
+} // namespace
+
+void SaveData::CheckSDataVersion() {
+    for (; sdataVersion >= 0 && sdataVersion < SDATA_VERSION; ++sdataVersion) StepUpFrom(sdataVersion, *this);
+    sdataVersion = SDATA_VERSION;
+}
+
+void SaveData::setLoadData() {
+    GP::ef = evflag;
+    for (int* volume : {&bgmVolume, &seVolume}) {
+        if (*volume < 0 || *volume > VOLUME_MAX) *volume = FALLBACK_VOLUME;
+    }
+    if (useFoodID < FOOD_NONE || useFoodID > FOOD_LAST) useFoodID = foodCharge = 0;
+    if (useFoodID != FOOD_NONE) lastUseFoodID = useFoodID;
+    DropImpossibleNotices(*this);
+    GP::gAp->setBGMVolume(bgmVolume * PERCENT_PER_VOLUME);
+    GP::gAp->setSEVolume(seVolume * PERCENT_PER_VOLUME);
+    ResetPlayerDogNames();
+    ResetBlankGuestName();
+}
+
+void SaveData::ResetPlayerDogNames() const {
+    for (int dog = 0; dog < INU_NUMBER_MAX; ++dog) {
+        if (GM->dogStatus[dog].isJoin) GP::gEvt->SetReplaceString(REPLACE_DOG_FIRST + dog, GM->dogStatus[dog].name);
+    }
+    GP::gEvt->SetReplaceString(REPLACE_PLAYER, playerName);
+}
+
+void SaveData::ResetBlankGuestName() const {
+    for (int guest = 0; guest < GUEST_NUMBER_MAX; ++guest) {
+        std::string& name = GM->guestStatus[guest].name;
+        if (name.empty()) name = GM->guestGiftData[guest].guestDefName;
+    }
+}
