@@ -7,6 +7,7 @@
 #include "debug/facets.h"
 #include "frame/game_proc.h"
 #include "online/facets.h"
+#include "room/facets.h"
 #include "shop/facets.h"
 #include "world/facets.h"
 
@@ -14,6 +15,7 @@
 class GameManager final : public GameProc,
                           public ControlFacets,
                           public DataFacets,
+                          public RoomFacets,
                           public BattleFacets,
                           public WorldFacets,
                           public ShopFacets,

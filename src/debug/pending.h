@@ -12,4 +12,8 @@ public:
     void subProcDebugDisplay() {}
     bool enableDebugDisplay = false;
     int isDebugCommandOn = 0;
+    void CheckDebugs() {}
+    bool CheckDebugCommand(const std::string&) { return false; }
+    bool isAutoMessage = false;
+    NodeRef DebugFieldObject;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+class GOS_DogIcon;
+
 enum RequestState : int {
     REQUEST_IDLE = 0,
     REQUEST_RUNNING = 1,
@@ -34,6 +36,14 @@ public:
     bool isInputing = false;
 };
 
+/// TODO(online)
+class DD_ConnectNotice : public NodeScript {
+public:
+    NodeRef loadingDisp;
+    List<NodeRef> notices;
+    Ref<GOS_DogIcon> dogIcon;
+};
+
 /// TODO(online): what other folders already call.
 class OnlinePending {
 public:
@@ -63,4 +73,12 @@ public:
     bool connectFaild = false;
 
     std::unique_ptr<LocalPush> localPushMag = std::make_unique<LocalPush>();
+
+    // Called by the main room
+    std::string StorePageUrl() const { return {}; }
+    void SetUserID() {}
+    void GetNoticeList() {}
+    std::string dispUserID;
+    int isNoticedataDownloading = REQUEST_IDLE;
+    bool isEnableKisyuSend = false;
 };

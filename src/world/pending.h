@@ -1,6 +1,20 @@
 #pragma once
 
+#include "data/chara_status.h"
 #include "platform/platform.h"
+
+/// TODO(world)
+class GOS_Screen_Quest : public NodeScript {
+public:
+    void DispStartActiveList() {}
+    NodeRef genreList;
+};
+
+/// TODO(world)
+class DD_HowToPlayList : public NodeScript {
+public:
+    void SetVersion(int) {}
+};
 
 /// TODO(world): what other folders already call.
 class WorldPending {
@@ -33,4 +47,20 @@ public:
     void SwitchToOnYOmakase(int) {}
     /// Hook 13: hides the duty screen's `notifList`.
     void HideNotifList() {}
+
+    // Called by the main room
+    bool ChoiseRoomGoods(CharaStatus&, int /*guestRate*/, int /*rateMax*/, bool /*isAllGoods*/) { return false; }
+    int CheckGoodsPosDog(int /*spotID*/, int /*posNumber*/) const { return -1; }
+    bool CheckGoodsPosGuest(int /*spotID*/, int /*posNumber*/) const { return false; }
+    bool CheckGoodsPosSubDog(int /*spotID*/, int /*posNumber*/) const { return false; }
+    bool CheckGoodsPosAtDog(int /*spotID*/, int /*posNumber*/) const { return false; }
+    void PutOrei(GuestStatus&, int /*isForceToku*/) {}
+    void PutOreiBotan(CharaStatus&, int /*isForceToku*/) {}
+    void CheckGetStockGold() {}
+    bool checkQuestClearedFlag3000(int) const { return false; }
+    int CheckYOmakaseStartPhase() { return 0; }
+    void CheckTreasureMap() {}
+    void SetQuestNumbers() {}
+    void SetPostList(bool /*isInit*/) {}
+    int yOmakasePhase = 0;
 };

@@ -1,0 +1,13 @@
+#include "online/screens.h"
+
+#include "room/room_registry.h"
+#include "ui/show.h"
+
+void OnlineScreens::Describe(ScriptTypeBuilder<SceneObjectManager_MainRoom>& type) {
+    // TODO(online): STORED, once the screens are in the scene.
+    OPTIONAL(ScreenConnect);
+}
+
+void OnlineScreens::HideScreens() const {
+    Hide(ScreenConnect);
+}

@@ -1,0 +1,156 @@
+// How each screen of the menu is opened, and closed again.
+
+#include "control/game_manager.h"
+#include "control/scene_object_manager_unloads.h"
+#include "online/pending.h"
+#include "room/flow.h"
+#include "room/flows/options.h"
+#include "room/goods_window.h"
+#include "room/menu_screen.h"
+#include "room/room_registry.h"
+#include "ui/icons.h"
+#include "ui/money_window.h"
+#include "world/pending.h"
+
+namespace {
+
+constexpr int ALL_ITEM_BOX_TABS = 0b1111;
+
+void OpenItemBox() {
+    GM->InitItemBoxTabs(ALL_ITEM_BOX_TABS, false, 0, -1, false);
+    GM->eventPhase = ITEM_BOX_OPEN;
+}
+
+void OpenDogMenu() {
+    Show(GM->objMG->SelectDogMenu);
+    GM->eventPhase = DOG_MENU_OPEN;
+}
+
+void OpenCatalog() {
+    GM->SetCatalogItems();
+    const Ref<GOS_GoodsWindow> window = GM->unloadsSOM->goodsCatalogWindow->get<GOS_GoodsWindow>();
+    window->Setup();
+    window->SetGoodsData(0, false);
+    GM->activeTabNumber = 0;
+    GM->unloadsSOM->goodsSetupWindow->get<GOS_GoodsSetup>()->SetGoodsData(0);
+    Show(GM->unloadsSOM->goodsSetupWindow);
+    Hide(GM->unloadsSOM->GoodRemoveButton);
+    GM->objMG->moneyWindow->SetDisp(false);
+    GM->settingGoodsID = -1;
+    GM->eventPhase = CATALOG_OPEN;
+}
+
+void OpenShops() {
+    Show(GM->objMG->SelectGenre);
+    if (IsCollectMode()) return GM->GoGoodsShop();
+    GM->eventPhase = SHOP_GENRES_OPEN;
+}
+
+void OpenDuties() {
+    GM->yOmakasePhase = GM->CheckYOmakaseStartPhase();
+    Show(GM->objMG->ScreenQuest);
+    GM->CheckTreasureMap();
+    GM->SetQuestNumbers();
+    const Ref<GOS_Screen_Quest> screen = GM->objMG->ScreenQuest->get<GOS_Screen_Quest>();
+    if (GM->yOmakasePhase != 0) {
+        Hide(screen->genreList);
+        GM->eventPhase = AUTO_DUTY_REPORT;
+    } else {
+        screen->DispStartActiveList();
+        GM->eventPhase = DUTY_SCREEN_OPEN;
+    }
+}
+
+void OpenNotebooks() {
+    Show(GM->objMG->SelectBookWindow);
+    GM->eventPhase = NOTEBOOK_CHOICE_OPEN;
+}
+
+void OpenFood() {
+    GM->SetFoodWindow();
+    GM->isRoomDispenser = false;
+    GM->eventPhase = FOOD_OPEN;
+}
+
+void OpenConnect() {
+    const Ref<DD_ConnectNotice> screen = GM->objMG->ScreenConnect->get<DD_ConnectNotice>();
+    Show(screen);
+    Show(screen->loadingDisp);
+    GM->SetModemConnect(true);
+    for (const NodeRef notice : screen->notices) Hide(notice);
+    screen->dogIcon->SetActiveIcon(GM->loadingDogNumber, GM->dogStatus[GM->loadingDogNumber].hairColor);
+    if (GM->isNoticedataDownloading == REQUEST_IDLE) GM->GetNoticeList();
+    GM->eventPhase = CONNECT_OPEN;
+}
+
+void OpenPostBox() {
+    Show(GM->objMG->PostBoxWindow);
+    GM->SetPostList(true);
+    GM->objMG->moneyWindow->SetDisp(true);
+    GM->eventPhase = POST_BOX_OPEN;
+}
+
+void OpenHowToPlay() {
+    Show(GM->objMG->HowToPlayList);
+    GM->objMG->HowToPlayList->get<DD_HowToPlayList>()->SetVersion(GM->CheckItemHaveValue(ITEM_MIRROR) != 0 ? 1 : 0);
+    GM->objMG->moneyWindow->SetDisp(false);
+    GM->eventPhase = HOW_TO_PLAY_OPEN;
+}
+
+void OpenWhistle() {
+    Show(GM->objMG->InubueMenu);
+    GM->eventPhase = WHISTLE_OPEN;
+}
+
+void OpenScreen(int screen) {
+    switch (screen) {
+    case MENU_ITEM_BOX: return OpenItemBox();
+    case MENU_DOGS: return OpenDogMenu();
+    case MENU_GOODS: return OpenCatalog();
+    case MENU_SHOPS: return OpenShops();
+    case MENU_DUTIES: return OpenDuties();
+    case MENU_NOTEBOOKS: return OpenNotebooks();
+    case MENU_FOOD: return OpenFood();
+    case MENU_CONNECT: return OpenConnect();
+    case MENU_OPTIONS: return OpenOptions();
+    case MENU_POST_BOX: return OpenPostBox();
+    case MENU_HOW_TO_PLAY: return OpenHowToPlay();
+    case MENU_WHISTLE: return OpenWhistle();
+    }
+}
+
+void CloseScreen(int screen) {
+    const SceneObjectManager_MainRoom& screens = *GM->objMG;
+    switch (screen) {
+    case MENU_ITEM_BOX: return Hide(screens.ScreenItemBox);
+    case MENU_DOGS: return Hide(screens.ScreenStatus, screens.DogStatusList, screens.SelectDogMenu);
+    case MENU_GOODS: return Hide(GM->unloadsSOM->goodsCatalogWindow);
+    case MENU_SHOPS: return Hide(screens.SelectGenre);
+    case MENU_DUTIES: return Hide(screens.ScreenQuest);
+    case MENU_NOTEBOOKS: return Hide(screens.SelectBookWindow, screens.friendListWindow);
+    case MENU_FOOD: return Hide(screens.ScreenFoodMch);
+    case MENU_CONNECT: GM->SetModemConnect(false); return Hide(screens.ScreenConnect);
+    case MENU_OPTIONS: return Hide(screens.SettingScreen);
+    case MENU_HOW_TO_PLAY: return Hide(screens.HowToPlayList);
+    case MENU_WHISTLE: return Hide(screens.InubueMenu);
+    }
+}
+
+} // namespace
+
+void RoomMenu::ChangeRoomScreen(int snum) {
+    Hide(GM->objMG->MenuScreen);
+    OpenScreen(snum);
+    nowMenuScreen = snum;
+}
+
+void RoomMenu::ReturnToMainMenu() {
+    Log("return to main menu {}", nowMenuScreen);
+    CloseScreen(nowMenuScreen);
+    // The duties have a button of their own in the room, and lead back there.
+    const bool isToMenu = nowMenuScreen != MENU_DUTIES;
+    GM->objMG->moneyWindow->SetDisp(isToMenu);
+    if (!isToMenu) return ReturnToRoom();
+    GM->objMG->MenuScreen->get<GOS_MenuScreen>()->SetUp(GM->CheckChirashiEnable());
+    GM->eventPhase = MENU_OPEN;
+}

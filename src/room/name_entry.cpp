@@ -1,0 +1,95 @@
+#include "room/name_entry.h"
+
+#include "control/game_manager.h"
+#include "frame/gp.h"
+#include "platform/engine.h"
+#include "room/flow.h"
+#include "tamlib/graphics.h"
+#include "tamlib/system.h"
+
+namespace {
+
+constexpr int PLATE_WIDTH = 300;
+constexpr int PLATE_FONT_SIZE = 58;
+
+bool IsEnglish() {
+    return currentLanguage() == Language::English;
+}
+
+int LengthLimit() {
+    return IsEnglish() ? 10 : 5;
+}
+
+void OpenKeyboard(const std::string& text) {
+    const Text hint{"なまえ（5文字まで）", "Name (up to 10 letters)"};
+    engine().keyboard.open({.text = text, .placeholder = hint});
+}
+
+std::string& NameOf(int target) {
+    if (target == RENAME_PLAYER) return GM->player->playerName;
+    if (IsCollectMode()) return GM->atDogStatus[target].name;
+    if (target >= SUBDOG_ID_BASE) return GM->subDogStatus[target - SUBDOG_ID_BASE].name;
+    if (target >= GUEST_ID_BASE) return GM->guestStatus[target - GUEST_ID_BASE].name;
+    return GM->dogStatus[target].name;
+}
+
+/// What an empty entry stands for. It is stored whole, however long.
+std::string FallbackName(int target, bool isRename) {
+    if (target == RENAME_PLAYER || IsCollectMode()) return NameOf(target);
+    if (target >= SUBDOG_ID_BASE) return GM->subDogData[target - SUBDOG_ID_BASE].defaultName;
+    if (target >= GUEST_ID_BASE) return GM->guestGiftData[target - GUEST_ID_BASE].guestDefName;
+    return isRename ? NameOf(target) : DogStatus::dogDefName[target].str();
+}
+
+} // namespace
+
+void NameEntry::SetInputName(int name_num, int returnEventPhase, bool _isRename) {
+    GM->AutoSave();
+    isRenaming = true;
+    isRename = _isRename;
+    renameTarget = name_num;
+    retEventPhase = returnEventPhase;
+    GM->isNonReset = true;
+    GM->eventTimer = 0;
+    OpenKeyboard("");
+}
+
+void NameEntry::ProcRename() {
+    if (!isRenaming) return;
+    ++GM->eventTimer;
+    Keyboard& keyboard = engine().keyboard;
+    if (keyboard.status() != Keyboard::Status::Done) {
+        if (!keyboard.visible() && GP::gSys->checkClick()) OpenKeyboard(keyboard.text());
+        return;
+    }
+
+    named = CheckUseMoji(keyboard.text());
+    if (named.empty() && renameTarget == RENAME_PLAYER && !isRename) return OpenKeyboard(keyboard.text());
+
+    if (named.empty())
+        NameOf(renameTarget) = FallbackName(renameTarget, isRename);
+    else if (!isRename || !GM->CheckDebugCommand(named))
+        NameOf(renameTarget) = NameLimit(named, LengthLimit());
+    GM->player->ResetPlayerDogNames();
+
+    keyboard.close();
+    isRenaming = false;
+    GM->isNonReset = false;
+    GM->eventPhase = retEventPhase;
+}
+
+std::string NameEntry::CheckUseMoji(const std::string& dmoji) {
+    std::u16string units = toUtf16(dmoji);
+    // The surrogates end where the private-use area begins.
+    std::erase_if(units, [](char16_t unit) { return unit >= 0xD800 && unit <= 0xF8FF; });
+    return toUtf8(units);
+}
+
+std::string NameEntry::NameLimit(const std::string& name, int maxLength) {
+    int length = std::min(utf16Length(name), maxLength);
+    const auto isTooWide = [&] {
+        return GP::g->stringWidth(utf16Prefix(name, length), PLATE_FONT_SIZE) >= PLATE_WIDTH;
+    };
+    while (IsEnglish() && length > 1 && isTooWide()) --length;
+    return utf16Prefix(name, length);
+}
