@@ -19,8 +19,7 @@ private:
     void ChangeZ();
 
     int flashTimer = 0;
-    float flashVal = 0; ///< change of alpha per frame
-    bool isFlashOut = false, isFlashIn = false;
+    float flashVal = 0; ///< change of alpha per frame; 0 when no fade runs
 };
 
 /// The veil over the room: white above level 0 and black below.

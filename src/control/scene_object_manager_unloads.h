@@ -15,6 +15,7 @@ class Label;
 class SceneObjectManager_Unloads final : public NodeScript {
 public:
     void begin() override;
+    void tick() override;
 
     /// Shown for a moment while loading, so that their scripts begin.
     List<NodeRef> entryObjects;
@@ -42,5 +43,5 @@ public:
     Ref<GOS_SaveDataManager> savedataMag;
 
 private:
-    void HideDebugTools();
+    void SetUpDebugTools();
 };

@@ -10,6 +10,7 @@ public:
     /// Shows the banner, in place of any other, and returns its width. Nothing shows before the room exists.
     float DispSystemMessage(const std::string& text, bool timed, int rows = 1);
     void RemoveSysMessage();
+    static float BannerHeight(int rows) { return rows * 70.f + 40; }
 
     /// The question of the loading scene. Its buttons report BTN_YES and BTN_NO.
     void EntryYesNoButton(const std::string& message);

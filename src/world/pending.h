@@ -57,7 +57,6 @@ public:
     void PutOrei(GuestStatus&, int /*isForceToku*/) {}
     void PutOreiBotan(CharaStatus&, int /*isForceToku*/) {}
     void CheckGetStockGold() {}
-    bool checkQuestClearedFlag3000(int) const { return false; }
     int CheckYOmakaseStartPhase() { return 0; }
     void CheckTreasureMap() {}
     void SetQuestNumbers() {}
