@@ -2,10 +2,17 @@
 
 from _room_garden import garden
 from _room_house import CEILING, FRONT, room
-from _room_pen import picture
+from _room_pen import at, clipped, line, picture
 
 PANEL_WIDTH = 1080
 OVERLAP = 4  # hides the seams when the view is scaled
+
+
+def postcard(drawing, x, y, scale):
+    """A small framed view of the drawing, centred on one point of it."""
+    frame = "M-390-200H390q30 0 30 30V170q0 30-30 30H-390q-30 0-30-30V-170q0-30 30-30Z"
+    view = clipped("postcard", frame, at(-x * scale, -y * scale, *drawing, scale=scale))
+    return picture(-424, -204, 848, 408, view, line(frame, width=5))
 
 
 def pictures():
@@ -14,3 +21,5 @@ def pictures():
         left = (index - 2) * PANEL_WIDTH - OVERLAP
         size = PANEL_WIDTH + 2 * OVERLAP, FRONT - CEILING
         yield f"Rooms/backdrop_{index}", picture(left, CEILING, *size, *drawing, anchored=False)
+    yield "Rooms/extension_preview", postcard(drawing, 0, -60, 0.2)
+    yield "Rooms/veranda_view", postcard(drawing, 680, -420, 0.42)

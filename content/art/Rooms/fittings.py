@@ -72,6 +72,16 @@ def spot_mark(width, height):
     return picture(-width / 2 - 8, -height / 2 - 8, width + 16, height + 16, area, dashes, paw(0, 0, 1.3, VERMILION))
 
 
+def flyer():
+    return (shape("M0-8 96-30 112 44 14 62Z", PAPER) + oval(38, 14, 15, 15, VERMILION, 0)
+            + line("M66-6l18-4M69 10l19-4M30 44l62-13", INDIGO))
+
+
+def size_mark(cells):
+    """One little mat for goods that take a small spot, two for a large one."""
+    return picture(-4, -4, cells * 30 + 8, 38, *[box(i * 30, 0, 30, 30, MOSS, 3, 6) for i in range(cells)], anchored=False)
+
+
 def pictures():
     kibble = "".join(heap(random.Random(4), ((-66, 10), (-56, 28), (-46, 46), (-35, 38)), KIBBLE))
     yield "Rooms/dispenser", picture(-150, -340, 300, 364, *dispenser())
@@ -87,3 +97,6 @@ def pictures():
     yield "Rooms/petal", picture(-16, -16, 32, 32, petal(0, 0, 0, 1.1))
     yield "Rooms/mark_small", spot_mark(280, 170)
     yield "Rooms/mark_large", spot_mark(620, 220)
+    yield "Rooms/size_small", size_mark(1)
+    yield "Rooms/size_large", size_mark(2)
+    yield "Rooms/flyer", picture(-6, -36, 124, 104, flyer())
