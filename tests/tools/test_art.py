@@ -1,5 +1,8 @@
 import struct
 
+from tools.content.context import Context
+from tools.content.sheet import write_sheet
+
 from .project import ProjectTest
 
 
@@ -32,6 +35,11 @@ class ArtTest(ProjectTest):
         self.build({"art/_rig.py": "SIDE = 16"})
         self.assertEqual(self.pixels("Images/dot.png"), (16, 4))
         self.check_refusals("art/_rig.py", [("\n# A rig.\nSIDE = 1 / 0", 2, "ZeroDivisionError")])
+
+    def test_a_contact_sheet_has_a_cell_for_each_match(self):
+        self.build({f"art/{name}.svg": svg('viewBox="0 0 300 9"') for name in ("Ui/a", "Ui/b", "sky")})
+        write_sheet(Context(self.root, None), ["Images/Ui/"], self.out / "sheet.png", 100)
+        self.assertEqual(self.pixels("sheet.png"), (2 * 112, 130))
 
     def test_refusals(self):
         cases = [

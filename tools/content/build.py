@@ -29,6 +29,7 @@ STEPS = (
     Step("templates", ("scenes", "prefabs", "parts", "flags"), (PICTURE_INDEX,)),
     Step("scripts", ("scripts", "flags"), (TEMPLATE_INDEX,)),
     Step("master", ("data", "flags"), (PICTURE_INDEX,)),
+    Step("sound", ("sound",)),
 )
 
 
@@ -39,8 +40,7 @@ def build(repository, out):
     with open(out / ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         before = _read_state(out)
-        steps = [step for step in STEPS if any(PACKAGE.glob(step.module + "*"))]
-        state = {step.module: _update(step, repository, out, before.get(step.module)) for step in steps}
+        state = {step.module: _update(step, repository, out, before.get(step.module)) for step in STEPS}
         for name in _outputs(before) - _outputs(state):
             (out / name).unlink(missing_ok=True)
         write_atomically(out / STATE_FILE, json.dumps(state).encode())
