@@ -30,7 +30,11 @@ class ArtTest(ProjectTest):
         self.assertFalse((self.out / "Images/Ui/panel@half.png").exists())
 
     def test_generators_follow_their_libraries(self):
-        generator = f"from _rig import SIDE\ndef pictures():\n    yield 'dot', {svg('viewBox=%r')!r} % f'0 0 {{SIDE}} 4'"
+        generator = """
+            from _rig import SIDE
+            def pictures():
+                yield "dot", f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {SIDE} 4"/>'
+        """
         self.build({"art/Dogs/dots.py": generator, "art/_rig.py": "SIDE = 8"})
         self.build({"art/_rig.py": "SIDE = 16"})
         self.assertEqual(self.pixels("Images/dot.png"), (16, 4))
@@ -51,7 +55,8 @@ class ArtTest(ProjectTest):
         self.check_refusals("art/a.svg", cases)
 
     def test_outputs_follow_their_sources(self):
-        self.build({"art/a.svg": svg('viewBox="0 0 9 9"'), "files/help/a.txt": "hi", "prefabs/A.yaml": "S: {s: Images/a}"})
+        self.build({"art/a.svg": svg('viewBox="0 0 9 9"'), "prefabs/A.yaml": "S: {s: Images/a}"})
+        self.build({"files/help/a.txt": "hi"})
         (self.out / "help/a.txt").unlink()
         self.assertIn("unknown picture", self.errors({"art/a.svg": None})[0])
         self.assertFalse((self.out / "Images/a.png").exists())

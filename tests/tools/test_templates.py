@@ -35,8 +35,10 @@ class TemplateTest(ProjectTest):
         """
         self.build({"parts/kit/button.yaml": BUTTON, "prefabs/Ui/No.yaml": dialog, "flags/a.yaml": "MET: 7"})
         root = self.value("Prefabs/Ui/No.node")
-        self.assertEqual((root["name"], root["pos"], root["source"]), ("No", [1, 2, -5], "content/prefabs/Ui/No.yaml:1"))
-        self.assertEqual(root["components"], {"Action": {"target": NodeIndex(1), "reach": 150, "flag": 7, "quest": 1004}})
+        self.assertEqual((root["name"], root["pos"]), ("No", [1, 2, -5]))
+        self.assertEqual(root["source"], "content/prefabs/Ui/No.yaml:1")
+        action = {"target": NodeIndex(1), "reach": 150, "flag": 7, "quest": 1004}
+        self.assertEqual(root["components"], {"Action": action})
         text, *dots = root["children"]
         self.assertEqual(text["components"], {"Label": {"text": {"ja": "<いいえ>", "en": "<No>"}, "size": 36}})
         self.assertEqual([(dot["name"], dot["rot"]) for dot in dots], [("dot0", [0, 0, 0]), ("dot1", [0, 0, 90])])
