@@ -1,0 +1,38 @@
+#include "battle/battle_machine.h"
+
+#include "battle/battle.h"
+#include "control/game_manager.h"
+#include "control/gevent.h"
+#include "frame/services.h"
+
+namespace {
+
+constexpr int HARD_BATTLE_CHARMS = 3;
+
+std::shared_ptr<Battle> SetUpBattle() {
+    GM->AutoSave(false);
+    GM->isOnBattle = GM->isNonReset = true;
+    GM->isBattleResult = GM->isTreasureResult = false;
+    GM->isFullAutoBattle = GM->CheckYOmakaseMode(OMAKASE_BATTLE);
+
+    const int hardOffset = std::exchange(GM->battleAddQuestNumber, 0);
+    GM->battleStageNumber += hardOffset;
+    GM->rewardBai = hardOffset != 0 ? HARD_BATTLE_CHARMS : 1;
+    hardOffset != 0 ? GP::gEvt->ms_EV_EF_ON(EF_IS_BATTLE_HARD_MODE) : GP::gEvt->ms_EV_EF_OFF(EF_IS_BATTLE_HARD_MODE);
+
+    const auto scene = SceneNode::findActive("SceneObjectManager")->get<SceneObjectManager_Battle>();
+    return std::make_shared<Battle>(scene, GM->bStageData[GM->battleStageNumber]);
+}
+
+} // namespace
+
+void BattleMachine::gProcBattleMachine() {
+    if (GM->eventPhase != BATTLE_SETUP) return CurrentBattle().Proc();
+    currentBattle = SetUpBattle();
+    GM->EnterPhase(BATTLE_OPENING);
+}
+
+Battle& BattleMachine::CurrentBattle() const {
+    if (!currentBattle) throw std::logic_error("no battle has been set up");
+    return *currentBattle;
+}

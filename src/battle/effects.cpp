@@ -1,0 +1,99 @@
+#include "battle/effects.h"
+
+#include "battle/puppet_arm.h"
+#include "control/game_manager.h"
+#include "tamlib/node_tools.h"
+
+SCRIPT_TYPE(GOS_EfColorcreen, PrefabObject) { STORED(screenSprite); }
+SCRIPT_TYPE(GOS_EffectAction, PrefabObject) { STORED(animator); }
+
+namespace {
+
+/// A smaller id is the number of an effect template.
+enum RowID : int { ROW_SOUND = 500, ROW_TINT = 510, ROW_FLASH = 520, ROW_FLASH_IN = 530 };
+enum Placement : int { ON_STAGE = 0, ON_ACTOR = 1, ON_TARGET = 2, PLACEMENT_REVERSED = 10 };
+
+constexpr int LONGEST_SCRIPT = 600;
+constexpr float EFFECT_Z = -5;
+
+void ShowEffect(int effect, Vec2 at, bool isTurned) {
+    const NodeRef node = NodeTools::createPrefab("BattleEffect/" + GM->effectFileName[effect], {at, EFFECT_Z}, true);
+    if (isTurned) node->localRotation.y = 180;
+}
+
+} // namespace
+
+void GOS_EfColorcreen::StartOn(Color color, float goal, float step) {
+    screenSprite->color = color.withAlpha(screenSprite->color.a);
+    goalAlpha = goal;
+    addAlpha = step;
+    node->setActive(true);
+}
+
+bool GOS_EfColorcreen::Proc() {
+    float& alpha = screenSprite->color.a;
+    if (alpha == goalAlpha) return true;
+    alpha = addAlpha < 0 ? std::max(alpha + addAlpha, goalAlpha) : std::min(alpha + addAlpha, goalAlpha);
+    if (alpha == 0) node->setActive(false);
+    return true;
+}
+
+void GOS_EffectAction::begin() {
+    PrefabObject::begin();
+    animator->enabled = true;
+}
+
+void GOS_EffectAction::tick() {
+    constexpr float LIFE = 0.55f;
+    if (animator->normalizedTime() >= LIFE) Destroy(node);
+}
+
+void EffectPlayer::SetSkillEffect(int script, int actorSide, Ref<GOS_PuppetArm> actor, Ref<GOS_PuppetArm> target) {
+    if (script == EFFECT_REACTION_BASE || GM->effectStepLength[script] == 0) return;
+    const auto free = std::ranges::find_if(effectMG, [](const auto& slot) { return !slot; });
+    if (free != effectMG.end()) *free = Playback{script, actorSide, actor, target};
+}
+
+void EffectPlayer::EffectProc() {
+    for (std::optional<Playback>& slot : effectMG)
+        if (slot && !Step(*slot)) slot.reset();
+}
+
+bool EffectPlayer::Step(Playback& playback) {
+    if (playback.timer > LONGEST_SCRIPT) return false;
+    const List<int>& values = GM->effectSetData[playback.script];
+    for (; playback.nextRow < GM->effectStepLength[playback.script]; ++playback.nextRow) {
+        const int at = playback.nextRow * efDataLength;
+        const Row row{values[at], values[at + 1], values[at + 2], values[at + 3], values[at + 4]};
+        if (row.frame != playback.timer) {
+            ++playback.timer;
+            return true;
+        }
+        RunRow(row, playback);
+    }
+    return false;
+}
+
+void EffectPlayer::RunRow(const Row& row, const Playback& playback) {
+    if (row.id < ROW_SOUND) return PlaceEffect(row, playback);
+    switch (row.id) {
+    case ROW_SOUND: return GM->SoundIn(static_cast<SE>(row.mode));
+    case ROW_FLASH: return GM->SetBGFlash(row.mode, row.x);
+    case ROW_FLASH_IN: return GM->SetBGFlashIn(row.mode, row.x);
+    case ROW_TINT:
+        const auto& rgb = GM->e_colorData[row.mode];
+        return screen->StartOn(Color::fromBytes(rgb[0], rgb[1], rgb[2]), row.x / 255.f, row.y / 255.f);
+    }
+}
+
+/// A row's x runs the way that the actor faces.
+void EffectPlayer::PlaceEffect(const Row& row, const Playback& playback) {
+    const int placement = row.mode % PLACEMENT_REVERSED;
+    if (placement != ON_ACTOR && placement != ON_TARGET) return ShowEffect(row.id, origin + Vec2{row.x, row.y}, false);
+
+    const Ref<GOS_PuppetArm> puppet = placement == ON_ACTOR ? playback.actor : playback.target;
+    if (!puppet) return;
+    const bool facesLeft = (playback.actorSide == SIDE_PARTY) != (row.mode >= PLACEMENT_REVERSED);
+    const Vec2 at = puppet->targetPoint->position().xy() + Vec2{facesLeft ? -row.x : row.x, row.y};
+    ShowEffect(row.id, at, placement == ON_TARGET || !facesLeft);
+}
