@@ -13,7 +13,7 @@ namespace {
 PartyMember SetDogstatus(int slot) {
     const int dogID = GM->battleDogs[slot];
     DogStatus& dog = GM->dogStatus[dogID];
-    dog.ResetDogSkill();
+    DogStatus::ResetDogSkill(dog);
     if (GM->isMutekingPower)
         for (int& value : dog.b_status) value *= 5;
     const auto& base = dog.b_status;
@@ -86,7 +86,9 @@ void Battle::RunPhase() {
     }
 }
 
-bool Battle::IsTapped() { return GP::gSys->checkClick() || GM->gBtnID == BTN_BACK_KEY; }
+bool Battle::IsTapped() {
+    return GP::gSys->checkClick() || GM->gBtnID == BTN_BACK_KEY;
+}
 
 void Battle::ResumeScriptAt(int label) {
     const int eventer = GP::gEvt->setEventer(BATTLE_EVENT_FILE, stageScript, false);

@@ -12,9 +12,15 @@ namespace {
 
 constexpr int OUTCOME_WON = 1;
 
-Battle& TheBattle() { return GM->CurrentBattle(); }
-Theatre& TheTheatre() { return TheBattle().theatre; }
-GOS_BattleStage& TheStage() { return *TheTheatre().stage; }
+Battle& TheBattle() {
+    return GM->CurrentBattle();
+}
+Theatre& TheTheatre() {
+    return TheBattle().theatre;
+}
+GOS_BattleStage& TheStage() {
+    return *TheTheatre().stage;
+}
 
 Ref<GOS_PuppetArm> PuppetByNumber(int number) {
     return TheTheatre().PuppetAt(number < SIGNAL_ENEMY ? SIDE_PARTY : SIDE_ENEMY, number % SIGNAL_ENEMY);
@@ -22,7 +28,9 @@ Ref<GOS_PuppetArm> PuppetByNumber(int number) {
 
 } // namespace
 
-bool BattleCommands::BatteNextStep(int stepNum) { return TheBattle().WalkTo(stepNum); }
+bool BattleCommands::BatteNextStep(int stepNum) {
+    return TheBattle().WalkTo(stepNum);
+}
 
 void BattleCommands::StartBattle(const Table<int, 3>& enemyIDs, int winJump, int loseJump, int eventID) {
     TheBattle().StartFight(enemyIDs, winJump, loseJump, eventID);
@@ -62,7 +70,9 @@ void BattleCommands::SetBattleResult() {
     GM->eventPhase = BATTLE_REWARD;
 }
 
-void BattleCommands::RemoveBattleResult() { GM->unloadsSOM->RewardWindow->setActive(false); }
+void BattleCommands::RemoveBattleResult() {
+    GM->unloadsSOM->RewardWindow->setActive(false);
+}
 
 void BattleCommands::SetTreasureResult() {
     GM->AddPlayerMoney(DispTreasureTotal(*TheTheatre().scene, TheBattle().found), false);
@@ -70,17 +80,37 @@ void BattleCommands::SetTreasureResult() {
     GM->eventPhase = CHEST_TOTAL;
 }
 
-void BattleCommands::RemoveTreasureResult() { TheTheatre().scene->otakaraWindow->setActive(false); }
+void BattleCommands::RemoveTreasureResult() {
+    TheTheatre().scene->otakaraWindow->setActive(false);
+}
 
-void BattleCommands::ChangeBattleStage(const std::string& stageName) { TheTheatre().ChangeBattleStage(stageName); }
-void BattleCommands::StageStartRoll() { TheStage().StartRoll(); }
-void BattleCommands::StageStopRoll() { TheStage().StopRoll(); }
-void BattleCommands::StageRollSpeed(float field, float front, float far) { TheStage().ChangeSpeed(field, front, far); }
-void BattleCommands::StageWeather(int num) { TheStage().WeatherActive(num > 0); }
-void BattleCommands::OpenBattleDoor() { TheTheatre().MoveStageDoors(true); }
-void BattleCommands::CloseBattleDoor() { TheTheatre().MoveStageDoors(false); }
-void BattleCommands::OpenEnemyDoor() { TheTheatre().MoveEnemyDoor(true); }
-void BattleCommands::CloseEnemyDoor() { TheTheatre().MoveEnemyDoor(false); }
+void BattleCommands::ChangeBattleStage(const std::string& stageName) {
+    TheTheatre().ChangeBattleStage(stageName);
+}
+void BattleCommands::StageStartRoll() {
+    TheStage().StartRoll();
+}
+void BattleCommands::StageStopRoll() {
+    TheStage().StopRoll();
+}
+void BattleCommands::StageRollSpeed(float field, float front, float far) {
+    TheStage().ChangeSpeed(field, front, far);
+}
+void BattleCommands::StageWeather(int num) {
+    TheStage().WeatherActive(num > 0);
+}
+void BattleCommands::OpenBattleDoor() {
+    TheTheatre().MoveStageDoors(true);
+}
+void BattleCommands::CloseBattleDoor() {
+    TheTheatre().MoveStageDoors(false);
+}
+void BattleCommands::OpenEnemyDoor() {
+    TheTheatre().MoveEnemyDoor(true);
+}
+void BattleCommands::CloseEnemyDoor() {
+    TheTheatre().MoveEnemyDoor(false);
+}
 
 void BattleCommands::ChangeEnemyData(int slot, int enemyID) {
     if (TheTheatre().PuppetAt(SIDE_ENEMY, slot)) TheBattle().fight.EntryEnemy(slot, enemyID);

@@ -16,11 +16,17 @@ BattleLog::BattleLog(NodeRef window, NodeRef waitMark) : battleMes(window->get<T
     battleMes->isBattleMes = true;
 }
 
-void BattleLog::EntryBattleLog(const std::string& line) { bMes += bMes.empty() ? line : "%r" + line; }
+void BattleLog::EntryBattleLog(const std::string& line) {
+    bMes += bMes.empty() ? line : "%r" + line;
+}
 
-bool BattleLog::IsTyping() const { return battleMes->isActive; }
+bool BattleLog::IsTyping() const {
+    return battleMes->isActive;
+}
 
-void BattleLog::Type(bool isTapped) { battleMes->messageProc(1, isTapped); }
+void BattleLog::Type(bool isTapped) {
+    battleMes->messageProc(1, isTapped);
+}
 
 void BattleLog::Flush() {
     if (bMes.empty()) return;

@@ -9,9 +9,13 @@ SCRIPT_TYPE(DD_BattleUI, NodeScript) {
     STORED(powerGage, hpGage, hpString, beadButtons, upPower, powerLightManager);
     STORED(Charge, Cancel, GoBattle, GoAutoBattle, BattleMenu, enemyStatus);
 }
-SCRIPT_TYPE(GOS_FullAutoDisplay, NodeScript) { STORED(disp); }
+SCRIPT_TYPE(GOS_FullAutoDisplay, NodeScript) {
+    STORED(disp);
+}
 
-void DD_BattleUI::wake() { hpGageWidth = hpGage->drawnSize().x; }
+void DD_BattleUI::wake() {
+    hpGageWidth = hpGage->drawnSize().x;
+}
 
 void DD_BattleUI::SetDogHp(int hp, int hpMax) {
     SetFill(*hpGage, hpGageWidth, hp * 100.f / hpMax);
@@ -63,4 +67,6 @@ void DD_BattleUI::RemoveEnemyStatus() {
     for (const Ref<GOS_ENEMY_STATUSBAR>& plate : enemyStatus) plate->node->setActive(false);
 }
 
-void GOS_FullAutoDisplay::tick() { disp->setActive(GM->isFullAutoBattle && GP::gEvt->activeEventCount <= 0); }
+void GOS_FullAutoDisplay::tick() {
+    disp->setActive(GM->isFullAutoBattle && GP::gEvt->activeEventCount <= 0);
+}

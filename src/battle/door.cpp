@@ -2,7 +2,9 @@
 
 #include "platform/platform.h"
 
-SCRIPT_TYPE(GOS_BattleDoor, PrefabObject) { STORED(doorKind); }
+SCRIPT_TYPE(GOS_BattleDoor, PrefabObject) {
+    STORED(doorKind);
+}
 
 Vec2 GOS_BattleDoor::Travel() const {
     switch (doorKind) {

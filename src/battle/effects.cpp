@@ -4,8 +4,12 @@
 #include "control/game_manager.h"
 #include "tamlib/node_tools.h"
 
-SCRIPT_TYPE(GOS_EfColorcreen, PrefabObject) { STORED(screenSprite); }
-SCRIPT_TYPE(GOS_EffectAction, PrefabObject) { STORED(animator); }
+SCRIPT_TYPE(GOS_EfColorcreen, PrefabObject) {
+    STORED(screenSprite);
+}
+SCRIPT_TYPE(GOS_EffectAction, PrefabObject) {
+    STORED(animator);
+}
 
 namespace {
 

@@ -87,7 +87,9 @@ void Battle::SetBattleCommand() {
     getPower = true;
 }
 
-bool Battle::IsOnAuto() const { return isAutoBattle || GM->isFullAutoBattle; }
+bool Battle::IsOnAuto() const {
+    return isAutoBattle || GM->isFullAutoBattle;
+}
 
 void Battle::TakeCommand() {
     if (IsOnAuto()) {

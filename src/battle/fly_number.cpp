@@ -4,7 +4,9 @@
 #include "tamlib/node_tools.h"
 #include "ui/show.h"
 
-SCRIPT_TYPE(GOS_BattleNumber, NodeScript) { STORED(numImage); }
+SCRIPT_TYPE(GOS_BattleNumber, NodeScript) {
+    STORED(numImage);
+}
 SCRIPT_TYPE(GOS_DispBattleFlyNumber, PrefabObject) {}
 
 void GOS_BattleNumber::SetNumber(int digit, Color color) {

@@ -6,14 +6,24 @@ namespace {
 
 constexpr float FULL = 100;
 
-float Toward(float value, float goal, float step) { return std::clamp(goal, value - step, value + step); }
+float Toward(float value, float goal, float step) {
+    return std::clamp(goal, value - step, value + step);
+}
 
 } // namespace
 
-SCRIPT_TYPE(GOS_PowerGage, PrefabObject) { STORED(powerGage, colorGage); }
-SCRIPT_TYPE(GOS_PowerLight, NodeScript) { STORED(light); }
-SCRIPT_TYPE(GOS_PowerLightMag, NodeScript) { STORED(powerLight); }
-SCRIPT_TYPE(GOS_ENEMY_STATUSBAR, PrefabObject) { STORED(disp, nameText, bar, fill); }
+SCRIPT_TYPE(GOS_PowerGage, PrefabObject) {
+    STORED(powerGage, colorGage);
+}
+SCRIPT_TYPE(GOS_PowerLight, NodeScript) {
+    STORED(light);
+}
+SCRIPT_TYPE(GOS_PowerLightMag, NodeScript) {
+    STORED(powerLight);
+}
+SCRIPT_TYPE(GOS_ENEMY_STATUSBAR, PrefabObject) {
+    STORED(disp, nameText, bar, fill);
+}
 
 void SetFill(SpriteRenderer& fill, float fullWidth, float percent) {
     fill.setWidth(percent > 0 ? std::max(fullWidth * percent / FULL, 1.f) : 0);
@@ -40,7 +50,9 @@ void GOS_PowerGage::InitPower(bool isOn) {
     SetGageDisps();
 }
 
-void GOS_PowerGage::ChargeGage() { held = {0, FULL}; }
+void GOS_PowerGage::ChargeGage() {
+    held = {0, FULL};
+}
 
 void GOS_PowerGage::SetUseGage(int kind) {
     held.goal = 0;
@@ -83,7 +95,9 @@ void GOS_ENEMY_STATUSBAR::SetEnemyStatus(const std::string& name, int gaugePerce
     SetEnemyHpGage(FULL);
 }
 
-void GOS_ENEMY_STATUSBAR::SetEnemyHpGage(float percent) { SetFill(*fill, fillWidth, percent); }
+void GOS_ENEMY_STATUSBAR::SetEnemyHpGage(float percent) {
+    SetFill(*fill, fillWidth, percent);
+}
 
 void GOS_ENEMY_STATUSBAR::DropFrom(float y) {
     node->setActive(true);

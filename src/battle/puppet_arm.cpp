@@ -3,7 +3,9 @@
 #include "control/game_manager.h"
 #include "tamlib/node_tools.h"
 
-SCRIPT_TYPE(GOS_PuppetArm, PrefabObject) { STORED(hijiObject, tekubiObject, targetPoint, pptImage); }
+SCRIPT_TYPE(GOS_PuppetArm, PrefabObject) {
+    STORED(hijiObject, tekubiObject, targetPoint, pptImage);
+}
 
 namespace {
 

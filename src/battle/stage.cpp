@@ -6,8 +6,12 @@ SCRIPT_TYPE(GOS_BattleStage, PrefabObject) {
     STORED(FieldObject, frontItem, farItem, frontLastObject, farLastObject);
     OPTIONAL(FrontObject, FarObject, WeatherObject);
 }
-SCRIPT_TYPE(GOS_WEATER_RAIN, PrefabObject) { STORED(rains); }
-SCRIPT_TYPE(GOS_WEATER_FIRE, PrefabObject) { STORED(rains); }
+SCRIPT_TYPE(GOS_WEATER_RAIN, PrefabObject) {
+    STORED(rains);
+}
+SCRIPT_TYPE(GOS_WEATER_FIRE, PrefabObject) {
+    STORED(rains);
+}
 
 namespace {
 
@@ -15,7 +19,9 @@ constexpr float FIELD_REPEAT = 1080;
 constexpr float PIECE_WRAP_X = 1200;
 constexpr float SHEET_HEIGHT = 1380;
 
-int LoopWidth(NodeRef lastPiece) { return static_cast<int>(std::abs(lastPiece->position().x)) + 540; }
+int LoopWidth(NodeRef lastPiece) {
+    return static_cast<int>(std::abs(lastPiece->position().x)) + 540;
+}
 
 void RollPiece(SceneNode& piece, float speed, int loopWidth) {
     float& x = piece.localPosition.x;
@@ -25,7 +31,9 @@ void RollPiece(SceneNode& piece, float speed, int loopWidth) {
 }
 
 /// The scenery is moved by hand.
-float Jiggle() { return RandomFloat(-1, 1); }
+float Jiggle() {
+    return RandomFloat(-1, 1);
+}
 
 void Sink(SceneNode& sheet, float speed) {
     float& y = sheet.localPosition.y;

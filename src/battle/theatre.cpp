@@ -37,7 +37,9 @@ Vec2 EffectOrigin(const SceneObjectManager_Battle& scene) {
     return scene.BattleCenter->position().xy() + Vec2{anchor, anchor};
 }
 
-void Move(GOS_BattleDoor& door, bool toOpen) { toOpen ? door.openDoor() : door.closeDoor(); }
+void Move(GOS_BattleDoor& door, bool toOpen) {
+    toOpen ? door.openDoor() : door.closeDoor();
+}
 
 } // namespace
 
@@ -59,9 +61,13 @@ void Theatre::MoveStageDoors(bool toOpen) {
     Move(*scene->stageDoorR, toOpen);
 }
 
-void Theatre::MoveEnemyDoor(bool toOpen) { Move(*scene->enemyDoor, toOpen); }
+void Theatre::MoveEnemyDoor(bool toOpen) {
+    Move(*scene->enemyDoor, toOpen);
+}
 
-GOS_BattleDoor& Theatre::CommandDoor() const { return *ui->get<GOS_BattleDoor>(); }
+GOS_BattleDoor& Theatre::CommandDoor() const {
+    return *ui->get<GOS_BattleDoor>();
+}
 
 void Theatre::EntryDogPuppets() {
     const int count = fight.battleDogNumber;
@@ -94,7 +100,9 @@ void Theatre::ShowEnemy(const BattleCharaData& enemy) {
     ui->enemyStatus[enemy.cID]->SetEnemyStatus(enemy.name, GM->enemyGageSize[enemy.kind]);
 }
 
-void Theatre::ShowEnemyName(const BattleCharaData& enemy) { ui->enemyStatus[enemy.cID]->nameText->text = enemy.name; }
+void Theatre::ShowEnemyName(const BattleCharaData& enemy) {
+    ui->enemyStatus[enemy.cID]->nameText->text = enemy.name;
+}
 
 void Theatre::SetBattleAction(const BattleCharaData& who, int action) {
     if (const auto puppet = PuppetOf(who)) puppet->SetAction(action);
@@ -104,9 +112,13 @@ void Theatre::AimAt(const BattleCharaData& who, const BattleCharaData& target) {
     PuppetOf(who)->SetTargetAddPos(*PuppetOf(target));
 }
 
-bool Theatre::IsActing(const BattleCharaData& who) const { return PuppetOf(who)->isNowAction; }
+bool Theatre::IsActing(const BattleCharaData& who) const {
+    return PuppetOf(who)->isNowAction;
+}
 
-bool Theatre::TakeImpact(const BattleCharaData& who) { return std::exchange(PuppetOf(who)->isInpact, false); }
+bool Theatre::TakeImpact(const BattleCharaData& who) {
+    return std::exchange(PuppetOf(who)->isInpact, false);
+}
 
 void Theatre::SetSkillEffect(int script, const BattleCharaData& actor, const BattleCharaData& target) {
     effects.SetSkillEffect(script, actor.pos_side, PuppetOf(actor), PuppetOf(target));
@@ -123,19 +135,29 @@ void Theatre::ShowDamage(const BattleCharaData& who, int damage) {
     FlyNumber(damage, puppet->targetPoint->position().xy() + Vec2{0, 100});
 }
 
-void Theatre::ShowBeadGranted(int bead) { ui->powerGage[bead]->ChargeGage(); }
+void Theatre::ShowBeadGranted(int bead) {
+    ui->powerGage[bead]->ChargeGage();
+}
 
-void Theatre::ShowBeadChosen(int bead, int kind) { ui->powerGage[bead]->SetUseGage(kind); }
+void Theatre::ShowBeadChosen(int bead, int kind) {
+    ui->powerGage[bead]->SetUseGage(kind);
+}
 
 void Theatre::ShowHealDown(bool isDown) {
     for (const Ref<GOS_PowerGage>& gauge : ui->powerGage) gauge->SetDownHeal(isDown);
 }
 
-void Theatre::ShowBanner(const std::string& text) { GM->DispSystemMessage(text, true); }
+void Theatre::ShowBanner(const std::string& text) {
+    GM->DispSystemMessage(text, true);
+}
 
-void Theatre::StartScript(const std::string& name) { GP::gEvt->setEventer(BATTLE_EVENT_FILE, name, false); }
+void Theatre::StartScript(const std::string& name) {
+    GP::gEvt->setEventer(BATTLE_EVENT_FILE, name, false);
+}
 
-bool Theatre::IsScriptRunning() const { return GP::gEvt->activeEventCount > 0; }
+bool Theatre::IsScriptRunning() const {
+    return GP::gEvt->activeEventCount > 0;
+}
 
 bool Theatre::SpendRevivalTool() {
     if (GM->questSelectItemID != ITEM_REVIVAL) return false;

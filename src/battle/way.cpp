@@ -5,7 +5,9 @@
 #include "tamlib/node_tools.h"
 #include "ui/show.h"
 
-SCRIPT_TYPE(GOS_WayIcon, NodeScript) { STORED(icons); }
+SCRIPT_TYPE(GOS_WayIcon, NodeScript) {
+    STORED(icons);
+}
 
 namespace {
 
@@ -43,4 +45,6 @@ bool BattleWay::Walk() {
     return hasArrived;
 }
 
-void BattleWay::SetDogPos() { marker->localPosition.x = BAR_HALF_WIDTH - 2 * BAR_HALF_WIDTH * progressPoint / 100; }
+void BattleWay::SetDogPos() {
+    marker->localPosition.x = BAR_HALF_WIDTH - 2 * BAR_HALF_WIDTH * progressPoint / 100;
+}

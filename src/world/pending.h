@@ -62,4 +62,8 @@ public:
     void SetQuestNumbers() {}
     void SetPostList(bool /*isInit*/) {}
     int yOmakasePhase = 0;
+
+    // Called by the battle
+    void SetQuestReward(Table<int, 10>& intoArray, int /*questID*/) { intoArray[2] = -1; }
+    int selectingOrderedQuest = 0;
 };
