@@ -9,8 +9,8 @@
 
 SCRIPT_TYPE(SceneObjectManager_Unloads, NodeScript) {
     STORED(entryObjects, sysMesObject, sysMesWindow, sysMesText, sysmesIcon, eventBG, skipButton, flashBG, skipBlind,
-           roomLight, goodsCatalogWindow, goodsSetupWindow, GoodRemoveButton, buyYesNo, connectLoadingDisp);
-    OPTIONAL(RewardWindow); // TODO(battle): required once it exists.
+           roomLight, goodsCatalogWindow, goodsSetupWindow, GoodRemoveButton, buyYesNo, RewardWindow,
+           connectLoadingDisp);
     // TODO(online): required once they exist.
     OPTIONAL(adsManager, interstitialAdManager);
     // TODO(debug): required once they exist.
