@@ -29,6 +29,8 @@ public:
     void ButtonIsPressing() { node->localScale = forPressingScale; }
     void ButtonIsntPressing() { node->localScale = defaultScale; }
     bool IsTouchNow() const { return isTouching; }
+    /// Whether a button at that depth is hidden, or behind a backdrop or a message.
+    bool IsDeaf(float z) const;
 
     ButtonType bType = BOX;
     /// Flattens a circle: vertical distances are divided by it.
@@ -65,7 +67,6 @@ public:
 
 private:
     bool IsBox() const { return bType == BOX || bType == BOX_TOUCH; }
-    bool IsDeaf(float z) const;
     bool IsInClip(int x, int y) const { return !isClipping || clipRect.contains(x, y); }
     bool IsBoxCovered() const;
     void MeasureCollider();

@@ -25,6 +25,7 @@ class Step(NamedTuple):
 
 STEPS = (
     Step("files", ("files",)),
+    Step("flags", ("flags",)),
     Step("art", ("art",)),
     Step("templates", ("scenes", "prefabs", "parts", "flags"), (PICTURE_INDEX,)),
     Step("scripts", ("scripts", "flags"), (TEMPLATE_INDEX,)),

@@ -46,3 +46,8 @@ class Flags:
             raise ContentError(where, f"flag number {number} is already taken by {first} at {first.where}")
         self.numbers[name] = number
         self._names[number] = name
+
+
+def build(context):
+    """Lists the names for the playthrough runner; the game itself knows only numbers."""
+    context.write("Events/flags.txt", "".join(f"{name} {number}\n" for name, number in context.flags.numbers.items()).encode())
