@@ -1,6 +1,7 @@
 #include "playthrough/player.h"
 
 #include "control/game_manager.h"
+#include "control/gevent.h"
 #include "frame/services.h"
 #include "platform/system_overlay.h"
 #include "ui/button.h"
@@ -216,14 +217,15 @@ void Player::talk() {
     auto mark = progressMark();
     for (int quiet = 0; running && !SystemOverlay::top(); ++quiet) {
         if (engine().frameCount() > giveUpAt) throw std::runtime_error("the talk never ends");
-        const bool isLoading = GM && GM->nowGameEvent != MAINROOM && !offersChoice() && GM->nowGameEvent <= UNDES_OBJECT;
+        const bool isLoading =
+            GM && GM->nowGameEvent != MAINROOM && !offersChoice() && GM->nowGameEvent <= UNDES_OBJECT;
         if (std::exchange(mark, progressMark()) != progressMark() || isMessageUp() || isLoading) quiet = 0;
         if (quiet >= QUIET_FRAMES && !isScriptRunning()) return;
         if (quiet >= WAITING_FRAMES && offersChoice()) return;
 
         // Without a message a script may still be waiting for a tap, as it does under a banner.
         const bool wantsTap = isMessageUp() ? GP::gMes->isMessageWaiting() : quiet > WAITING_FRAMES && quiet % 10 == 0;
-        wantsTap && isTouchEnabled() ? tapAt(idlePoint()) : runFrames();
+        wantsTap&& isTouchEnabled() ? tapAt(idlePoint()) : runFrames();
     }
 }
 
@@ -239,7 +241,7 @@ std::string Player::describeState() const {
     std::string state = fmt::format("  frame {}, scene {}", running->frameCount(), running->scene.currentName());
     if (GM) state += fmt::format(", state {}, phase {}", static_cast<int>(GM->nowGameEvent), GM->eventPhase);
     for (int slot = 0; GP::gEvt && slot < GP::gEvt->eventMaxNumber; ++slot)
-        if (GP::gEvt->isEventActive(slot)) state += ", script " + GP::gEvt->getEventerName(slot);
+        if (GP::gEvt->isEventActive[slot]) state += ", script " + GP::gEvt->getEventerName(slot);
     if (const std::string message = messageText(); !message.empty()) state += "\n  message: " + message;
     for (const Reach& reach : tappables()) state += "\n  can tap: " + describeTappable(reach.taker);
     return state + "\n";

@@ -31,11 +31,12 @@ struct StepKind {
 
 /// Adds a number that steps can test and set, written `name` or `name(index)`.
 struct GameValue {
-    GameValue(const std::string& name, std::function<int(int index)> get, std::function<void(int index, int value)> set);
+    GameValue(const std::string& name, std::function<int(int index)> get,
+              std::function<void(int index, int value)> set);
     /// For a plain field.
     template <class Field>
-    requires std::is_lvalue_reference_v<std::invoke_result_t<Field, int>>
-    GameValue(const std::string& name, Field field)
+    requires std::is_lvalue_reference_v<std::invoke_result_t<Field, int>> GameValue(const std::string& name,
+                                                                                    Field field)
         : GameValue(
               name, [field](int index) { return static_cast<int>(field(index)); },
               [field](int index, int value) {

@@ -91,7 +91,8 @@ Reach reachButton(Ref<buttonAction> button, const List<Ref<buttonAction>>& butto
     const Rect whole = wholeArea(*button), window = windowOf(*button), shown = whole.intersection(window);
     reach.point = window.center();
     reach.scrollBy = window.center() - whole.center();
-    if (shown.width < std::min(SMALLEST_SLIVER, whole.width) - 1 || shown.height < std::min(SMALLEST_SLIVER, whole.height) - 1) {
+    if (shown.width < std::min(SMALLEST_SLIVER, whole.width) - 1 ||
+        shown.height < std::min(SMALLEST_SLIVER, whole.height) - 1) {
         reach.kind = Reach::Scroll;
         reach.obstacle = "it cannot be scrolled into view";
         return reach;
@@ -106,7 +107,8 @@ Reach reachButton(Ref<buttonAction> button, const List<Ref<buttonAction>>& butto
                 reach.obstacle = "it is covered by " + describeTappable(rival->node);
             }
     // The room can be dragged out from under the buttons that lie over it.
-    if (button->node->getInParents<DrugBoard>() && reach.scrollBy.length() > SMALLEST_SLIVER) reach.kind = Reach::Scroll;
+    if (button->node->getInParents<DrugBoard>() && reach.scrollBy.length() > SMALLEST_SLIVER)
+        reach.kind = Reach::Scroll;
     return reach;
 }
 
@@ -229,7 +231,8 @@ Vec2 idlePoint() {
 
     List<Vec2> candidates;
     for (const float y : {-0.3f, -0.15f, 0.f, 0.15f, 0.3f})
-        for (const float x : {0.f, -0.25f, 0.25f, -0.49f}) candidates.push_back(cameraView().center() + cameraView().size() * Vec2(x, y));
+        for (const float x : {0.f, -0.25f, 0.25f, -0.49f})
+            candidates.push_back(cameraView().center() + cameraView().size() * Vec2(x, y));
     return std::ranges::min(candidates, {}, [&](Vec2 point) {
         return std::ranges::count_if(areas, [point](const Rect& area) { return area.contains(point); });
     });

@@ -1,6 +1,7 @@
 // The steps and values that every folder's playthroughs use.
 
 #include "control/game_manager.h"
+#include "control/gevent.h"
 #include "frame/services.h"
 #include "playthrough/playthrough.h"
 
@@ -51,13 +52,15 @@ void swipe(Playthrough& play, const Step& step, int frames, int restFrames) {
 
 // The app.
 const StepKind start(
-    "start", [](Playthrough& play, const Step& step) { play.player.start(step.words.has(1) ? step.text(1) : "GameStart"); },
+    "start",
+    [](Playthrough& play, const Step& step) { play.player.start(step.words.has(1) ? step.text(1) : "GameStart"); },
     StepKind::Nothing);
 const StepKind restart("restart", [](Playthrough& play, const Step&) { play.player.start(); });
 const StepKind quit("quit", [](Playthrough& play, const Step&) { play.player.quit(); });
 const StepKind kill("kill", [](Playthrough& play, const Step&) { play.player.kill(); });
 const StepKind away(
-    "away", [](Playthrough& play, const Step& step) { play.player.goAway(parseDuration(step.text(1))); }, StepKind::Nothing);
+    "away", [](Playthrough& play, const Step& step) { play.player.goAway(parseDuration(step.text(1))); },
+    StepKind::Nothing);
 const StepKind device(
     "device", [](Playthrough& play, const Step& step) { play.player.switchDevice(step.text(1)); }, StepKind::Nothing);
 const StepKind setting(
@@ -154,7 +157,8 @@ const StepKind when("if", [](Playthrough& play, const Step& step) {
 const StepKind remember("remember", [](Playthrough& play, const Step& step) {
     play.remembered[step.text(1)] = play.evaluate(step.from(2));
 });
-const StepKind set("set", [](Playthrough& play, const Step& step) { play.assign(step.text(1), play.evaluate(step.from(2))); });
+const StepKind set("set",
+                   [](Playthrough& play, const Step& step) { play.assign(step.text(1), play.evaluate(step.from(2))); });
 const StepKind flags("flags", [](Playthrough& play, const Step& step) {
     for (const std::string& name : step.from(1)) {
         const bool isCleared = name.starts_with('-');
@@ -179,9 +183,12 @@ bool isIdle() {
            !GP::gMes->isActive && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
 }
 
-const GameValue idle("idle", [](int) { return isIdle(); }, nullptr);
-const GameValue state("state", [](int) { return GM ? GM->nowGameEvent : EVT_NULL; }, nullptr);
-const GameValue phase("phase", [](int) { return GM ? GM->eventPhase : 0; }, nullptr);
+const GameValue idle(
+    "idle", [](int) { return isIdle(); }, nullptr);
+const GameValue state(
+    "state", [](int) { return GM ? GM->nowGameEvent : EVT_NULL; }, nullptr);
+const GameValue phase(
+    "phase", [](int) { return GM ? GM->eventPhase : 0; }, nullptr);
 const GameValue flag(
     "flag", [](int number) { return FlagHolds(GP::ef, number); },
     [](int number, int isSet) { WriteFlagBit(GP::ef, number, isSet != 0); });
@@ -197,7 +204,8 @@ const GameValue item(
         const int more = count - GM->CheckItemHaveValue(id);
         more > 0 ? GM->GetQuestItem(id, more) : GM->SpendItem(id, -more);
     });
-const GameValue gameMode("game_mode", [](int) { return GM->player->gameMode; }, nullptr);
+const GameValue gameMode(
+    "game_mode", [](int) { return GM->player->gameMode; }, nullptr);
 const GameValue food("food", [](int) -> int& { return GM->player->useFoodID; });
 const GameValue foodCharge("food_charge", [](int) -> int& { return GM->player->foodCharge; });
 
