@@ -19,8 +19,8 @@ void LayDog(const auto& fields, auto& dog) {
     fields.Signed(91, 4, dog.stayTimeCount);
     fields.Unsigned(95, 2, dog.questAreaNumber);
     fields.Signed(97, 4, dog.questTimeCount);
-    fields.Unsigned(101, 2, dog.equipWeaponID);
-    fields.Unsigned(103, 2, dog.equipArmorID);
+    fields.Signed(101, 2, dog.equipWeaponID);
+    fields.Signed(103, 2, dog.equipArmorID);
     fields.Unsigned(105, 1, dog.hungry);
     fields.Unsigned(106, 1, dog.lastFood);
     fields.Unsigned(107, 1, dog.isEnableWork);

@@ -16,7 +16,8 @@ public:
 
     /// False when the image could not be stored; the previous save is then still there.
     static bool SaveGamedata(std::span<const std::uint8_t> sdata);
-    /// The saved bytes, from the backup if need be; nothing when there is no save.
+    /// The saved bytes, from a backup if only that is left; nothing when there is no save.
+    /// Throws when there is one that cannot be read.
     static std::optional<Bytes> LoadGamedata();
 };
 
@@ -32,5 +33,5 @@ public:
 
     std::unique_ptr<SaveData> player = std::make_unique<SaveData>();
     bool isNoSaveData = false;
-    bool SAVEDATA_RESET = false;  ///< for development: ignore the save file
+    bool SAVEDATA_RESET = false; ///< for development: ignore the save file
 };

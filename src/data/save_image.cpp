@@ -89,7 +89,11 @@ private:
         fields.Signed(0, 4, save.bgmVolume);
         fields.Signed(4, 4, save.seVolume);
         fields.Signed(8, 4, save.notice);
-        fields.Signed(12, 4, save.sdataVersion);
+        if constexpr (isReading) {
+            fields.Signed(12, 4, save.sdataVersion);
+        } else {
+            fields.Signed(12, 4, SaveData::SDATA_VERSION);
+        }
         fields.Unsigned(16, 1, save.ppAgree);
         fields.Unsigned(17, 1, save.gameMode);
         fields.Unsigned(18, 1, save.isGoodsBackupMode);

@@ -5,6 +5,7 @@
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "frame/services.h"
+#include "room/room_registry.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void Wallet::AddPlayerMoney(int val, bool setup) {
 
 void Wallet::AddPlayerMoney(int val, int setupCount) {
     AddWithin(GM->player->haveMoney, val, MONEY_MAX);
-    (void)setupCount; // TODO(data): count the display up, once the room has its registry
+    if (setupCount > 0 && GM->objMG) GM->objMG->SetMoney(GM->player->haveMoney, static_cast<float>(setupCount));
 }
 
 void Wallet::AddPlayerToku(int val, bool setup) {
@@ -33,7 +34,7 @@ void Wallet::AddPlayerToku(int val, bool setup) {
 void Wallet::AddPlayerToku(int val, int setupCount) {
     SaveData& player = *GM->player;
     AddWithin(player.haveToku, val, player.gameMode == GAME_MODE_DUTY ? DUTY_MERITS_MAX : COLLECT_MERITS_MAX);
-    (void)setupCount; // TODO(data): count the display up, once the room has its registry
+    if (setupCount > 0 && GM->objMG) GM->objMG->SetToku(player.haveToku, static_cast<float>(setupCount));
 }
 
 void Wallet::AddPlayerNoto(int kind, int val, int) {

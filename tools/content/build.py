@@ -29,7 +29,7 @@ STEPS = (
     Step("art", ("art",)),
     Step("templates", ("scenes", "prefabs", "parts", "flags"), (PICTURE_INDEX,)),
     Step("scripts", ("scripts", "flags"), (TEMPLATE_INDEX,)),
-    Step("master", ("data", "flags"), (PICTURE_INDEX,)),
+    Step("master", ("data", "data_samples", "flags", "scripts"), (PICTURE_INDEX, TEMPLATE_INDEX)),
     Step("sound", ("sound",)),
 )
 

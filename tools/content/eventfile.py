@@ -57,3 +57,8 @@ def pack(eventers):
         head += struct.pack(">IH", offset, len(each))
         offset += len(each)
     return head + b"".join(records)
+
+
+def names(data):
+    """The names of the eventers in an event file."""
+    return [name.decode() for name in data[1:].split(b"\n", data[0])[: data[0]]]

@@ -6,7 +6,7 @@ src/data/master_*.cpp reads (encode).
 
 from .. import eventfile
 from ..errors import ContentError
-from . import battle, characters, duties, events, goods, items
+from . import battle, characters, duties, events, goods, items, resources
 from .columns import Data
 from .stream import TABLES, Stream
 
@@ -28,20 +28,40 @@ EVENTERS = (
 
 
 def build(context):
-    data = Data(context, {name: table for subject in SUBJECTS for name, table in subject.TABLES.items()})
+    sources = context.sources("data", ".yaml")
+    data = read(context, [(source.name.split("/")[0], source.yaml(), source.where) for source in sources])
+    if data:
+        _report(context, resources.check(data))
+        context.write(OUTPUT, encode(data))
+    # For the loader's tests: each of these files holds a whole set of tables, by name.
+    for source in context.sources("data_samples", ".yaml"):
+        if sample := read(context, [(name, rows, name.where) for name, rows in source.yaml().items()]):
+            context.write(f"Events/{source.name}.bytes", encode(sample))
+
+
+def read(context, pieces):
+    """The tables; None, with the reasons reported, unless they are sound."""
+    errors = len(context.errors)
+    data = Data(context, {name: table for subject in SUBJECTS for name, table in subject.TABLES.items()}, pieces)
     # Rules that span rows would only add noise while a row is unreadable.
-    if context.errors:
-        return
-    for subject in SUBJECTS:
-        for row, reason in subject.check(data):
-            context.report(ContentError(row, reason))
-    if not context.errors:
-        context.write(OUTPUT, eventfile.pack([_eventer(data, *each) for each in EVENTERS]))
+    if len(context.errors) == errors:
+        for subject in SUBJECTS:
+            _report(context, subject.check(data))
+    return data if len(context.errors) == errors else None
 
 
-def _eventer(data, name, load_number, encode):
+def encode(data):
+    return eventfile.pack([_eventer(data, *each) for each in EVENTERS])
+
+
+def _report(context, faults):
+    for row, reason in faults:
+        context.report(ContentError(row, reason))
+
+
+def _eventer(data, name, load_number, encode_block):
     out = Stream()
     out.put(EV_ENTRY_DATA, load_number)
-    encode(data, out)
+    encode_block(data, out)
     out.put(EV_FINISH)
     return eventfile.Eventer(name, TABLES, bytes(out.code))

@@ -241,23 +241,23 @@ class Table(NamedTuple):
 class Data:
     """All tables, as attributes: lists of rows, each with its `id` and `where`. Tables with ids are sorted by them."""
 
-    def __init__(self, context, tables):
+    def __init__(self, context, tables, pieces):
+        """Each of `pieces` is a table's name, some of its rows and where they were written."""
         self.context = context
         self.ids = {name: {} for name in tables}
         self.keys = {name: {} for name in tables}
         self._cells = {name: {} for name in tables}
         # Every id and key is known before any row is read, so that rows may refer to later ones.
-        for source in context.sources("data", ".yaml"):
+        for name, rows, where in pieces:
             with context.attempt():
-                self._collect(source, tables)
+                self._collect(name, Cell(rows or [], where, self), tables)
         for name, table in tables.items():
             setattr(self, name, self._rows(name, table))
 
-    def _collect(self, source, tables):
-        name = source.name.split("/")[0]
+    def _collect(self, name, rows, tables):
         if name not in tables:
-            raise unknown(source.where, "table", name, tables)
-        for cell in list_of(lambda each: each)(Cell(source.yaml() or [], source.where, self)):
+            raise unknown(rows.where, "table", name, tables)
+        for cell in list_of(lambda each: each)(rows):
             with self.context.attempt():
                 self._enrol(name, tables[name], cell)
 

@@ -100,9 +100,6 @@ def check(data):
         yield seat, f"all goods together have at most {MOST_SEATS} seats"
     for goods, seat in seats:
         yield from _check_seat(data, goods, seat)
-    for goods in data.goods:
-        if goods.picture and f"Images/GoodsCatalog/{goods.picture}" not in data.context.pictures:
-            yield goods, f"no picture Images/GoodsCatalog/{goods.picture}"
     yield from check_shop_sizes(data.goods_shop, GOODS_SHOP_ROWS)
     yield from check_shop_sizes(data.food_shop, FOOD_SHOP_ROWS)
     for row in data.goods_shop:

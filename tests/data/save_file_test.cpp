@@ -1,0 +1,154 @@
+#include "data/language_scripts.h"
+#include "data_test.h"
+
+namespace {
+
+class SaveFileTest : public DataTest {
+protected:
+    static void SaveWith(int money) {
+        save().initSaveData();
+        GM->SetFirstSaveData();
+        save().haveMoney = money;
+        GM->AutoSave();
+    }
+
+    /// The money that the next start finds; -1 without a save.
+    int MoneyAfterRestart() {
+        files.injectFailure = nullptr;
+        ColdStart();
+        GM->LoadGameSaveData();
+        return GM->isNoSaveData ? -1 : save().haveMoney;
+    }
+
+    DataFolder& files = engine().files;
+};
+
+struct PowerCut {};
+
+TEST_F(SaveFileTest, ANewGameComesBack) {
+    EXPECT_EQ(MoneyAfterRestart(), -1);
+    SaveWith(7);
+    EXPECT_FALSE(GM->isNoSaveData);
+    EXPECT_EQ(GM->autoSaveDispTimer, 30);
+    EXPECT_EQ(files.read("savedata.bin")->size(), 70000u);
+    EXPECT_FALSE(files.exists("savedata.bin.tmp") || files.exists("savedata.bin.bak"));
+
+    EXPECT_EQ(MoneyAfterRestart(), 7);
+    EXPECT_TRUE(GM->dogStatus[0].isJoin && GP::gEvt->checkFlag(EF_OPENING));
+    EXPECT_EQ(GP::gEvt->CheckReplaceStrings("<dog0>"), "Shino");
+    EXPECT_EQ((Ints{save().gameMode, GP::gAp->bgmVolume, save().roomPosX, save().roomPosY}), (Ints{2, 70, 0, -1}));
+
+    GM->SAVEDATA_RESET = true;
+    GM->LoadGameSaveData();
+    EXPECT_TRUE(GM->isNoSaveData);
+}
+
+TEST_F(SaveFileTest, WhateverInterruptsASaveLeavesTheOldGameOrTheNew) {
+    int operations = 0;
+    files.injectFailure = [&](auto, const auto&) { return ++operations < 0; };
+    SaveWith(1);
+    files.injectFailure = nullptr;
+    ASSERT_GT(operations, 1);
+
+    for (const bool isPowerCut : {false, true}) {
+        for (const char* oldFile : {"savedata.bin", "savedata.bin.bak"}) {
+            for (int failing = 0; failing < operations; ++failing) {
+                SCOPED_TRACE(fmt::format("power cut {}, {}, operation {}", isPowerCut, oldFile, failing));
+                SaveWith(1);
+                files.move("savedata.bin", oldFile);
+                files.injectFailure = [=, left = failing](auto, const auto&) mutable {
+                    if (left == 0 && isPowerCut) throw PowerCut{};
+                    return left-- == 0;
+                };
+                GM->autoSaveDispTimer = 0;
+                try {
+                    SaveWith(2);
+                    const int promised = GM->autoSaveDispTimer > 0 ? 2 : 1;
+                    EXPECT_EQ(MoneyAfterRestart(), promised);
+                } catch (const PowerCut&) {
+                    const int money = MoneyAfterRestart();
+                    EXPECT_TRUE(money == 1 || money == 2) << money;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SaveFileTest, AFullDiskIsNotReportedAsASave) {
+    GM->isNoSaveData = true;
+    files.injectFailure = [](auto operation, const auto&) { return operation == DataFolder::Operation::Write; };
+    SaveWith(1);
+    EXPECT_TRUE(GM->isNoSaveData);
+    EXPECT_EQ(GM->autoSaveDispTimer, 0);
+    EXPECT_EQ(MoneyAfterRestart(), -1);
+}
+
+TEST_F(SaveFileTest, NothingIsSavedDuringAScriptOrAfterAFailure) {
+    GP::gEvt->activeEventCount = 1;
+    SaveWith(1);
+    GP::gEvt->activeEventCount = 0;
+    GM->isErrorMainProc = true;
+    SaveWith(1);
+    EXPECT_FALSE(files.exists("savedata.bin"));
+}
+
+TEST_F(SaveFileTest, ShortAndLongFilesLoadAndAnEmptyOneGivesWayToTheBackup) {
+    SaveWith(7);
+    Bytes image = save().savedata;
+    for (const int length : {66838, 90000}) {
+        image.resize(length, 255);
+        files.write("savedata.bin", image);
+        EXPECT_EQ(MoneyAfterRestart(), 7);
+    }
+    files.write("savedata.bin", {});
+    EXPECT_EQ(MoneyAfterRestart(), -1);
+    files.write("savedata.bin.bak", image);
+    EXPECT_EQ(MoneyAfterRestart(), 7);
+    EXPECT_TRUE(files.read("savedata.bin") == image && !files.exists("savedata.bin.bak"));
+}
+
+using LanguageTest = DataTest;
+
+TEST_F(LanguageTest, TheFileDecidesUnlessItNamesNoLanguage) {
+    DataFolder& files = engine().files;
+    const auto settings = [](std::uint8_t language) {
+        Bytes bytes(100);
+        bytes[0] = language;
+        return bytes;
+    };
+    engine().app.systemLanguage = Language::Japanese;
+    const std::pair<std::optional<Bytes>, int> cases[] = {{{}, 0}, {settings(1), 1}, {Bytes{}, 0}, {settings(2), 0}};
+    for (const auto& [stored, language] : cases) {
+        if (stored) files.write("sysdata.bin", *stored);
+        GM->CheckLanguage();
+        EXPECT_EQ((Ints{GM->langNumber, static_cast<int>(currentLanguage())}), (Ints{language, language}));
+        EXPECT_EQ(files.read("sysdata.bin"), settings(language));
+    }
+
+    for (const auto failing : {DataFolder::Operation::Write, DataFolder::Operation::Move}) {
+        files.injectFailure = [failing](auto operation, const auto&) { return operation == failing; };
+        GM->SetLanguage(1);
+        EXPECT_EQ(files.read("sysdata.bin"), settings(0));
+    }
+    files.injectFailure = nullptr;
+    GM->SetLanguage(1);
+    EXPECT_EQ(files.read("sysdata.bin"), settings(1));
+}
+
+TEST_F(LanguageTest, TheSetterAdaptsLabelsOnlyToEnglish) {
+    for (const Language language : {Language::Japanese, Language::English}) {
+        setCurrentLanguage(language);
+        const Ref<Label> label = SceneNode::create("label")->add<Label>();
+        label->text = "元";
+        label->size = 100;
+        const Ref<LanguageSetter> setter = SceneNode::create("setter")->add<LanguageSetter>();
+        setter->tmp = {label};
+        setter->str_en = "a%rb";
+        runFrames(2);
+        EXPECT_FALSE(setter);
+        EXPECT_EQ(label->text, (Text{"元", "a\nb"}.str()));
+        EXPECT_FLOAT_EQ(label->size, language == Language::English ? 95 : 100);
+    }
+}
+
+} // namespace
