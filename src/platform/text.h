@@ -35,3 +35,8 @@ std::string utf16Prefix(std::string_view text, int units);
 /// The first `bytes` bytes at most, without splitting a character.
 std::string_view utf8Prefix(std::string_view text, int bytes);
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);
+
+/// Kana, kanji and their punctuation.
+constexpr bool isJapanese(char32_t character) {
+    return character >= 0x2E80;
+}

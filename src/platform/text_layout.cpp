@@ -69,10 +69,6 @@ private:
     Letter pen;
 };
 
-bool isJapanese(char32_t character) {
-    return character >= 0x2E80;
-}
-
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (after == ' ' || NEVER_STARTS_A_LINE.find(after) != NEVER_STARTS_A_LINE.npos ||
         NEVER_ENDS_A_LINE.find(before) != NEVER_ENDS_A_LINE.npos)

@@ -1,13 +1,14 @@
 #include "platform/sdl/sdl_painter.h"
 
 #include "platform/label.h"
+#include "platform/text.h"
 
 namespace {
 
 /// Sprites and glyphs are stored from the top down, the world runs upward.
 constexpr Affine FLIP_Y{{1, 0}, {0, -1}, {}};
-/// In font sizes.
-constexpr float BOLD_SPREAD = 0.02f;
+/// In font sizes. Kanji have little room between their strokes.
+constexpr float BOLD_SPREAD = 0.02f, JAPANESE_BOLD_SPREAD = 0.006f;
 /// In pixels. Larger text is stretched from this size.
 constexpr float LARGEST_GLYPH = 300;
 
@@ -207,7 +208,7 @@ void SdlPainter::paintGlyph(const Label& label, const PlacedGlyph& placed, const
     constexpr int SUBPIXELS = FontFamily::SUBPIXELS;
     const float scale = std::min(toPixels.axisY.length(), LARGEST_GLYPH / placed.size);
     if (!(placed.size * scale >= 1)) return;
-    if (label.bold) spread += placed.size * BOLD_SPREAD;
+    if (label.bold) spread += placed.size * (isJapanese(placed.character) ? JAPANESE_BOLD_SPREAD : BOLD_SPREAD);
 
     // From the glyph's own pixels to the screen's: a plain shift unless the text is turned or stretched.
     Affine fromGlyph = toPixels * Affine{{1 / scale, 0}, {0, 1 / scale}, placed.origin} * FLIP_Y;

@@ -1,0 +1,77 @@
+#include "support/test_engine.h"
+
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    static Ref<SpriteRenderer> square(Color color, Vec3 at, NodeRef parent = nullptr) {
+        Image white(4, 4);
+        std::ranges::fill(white.pixels, 255);
+        const Ref<SpriteRenderer> sprite = SceneNode::create("square", parent)->add<SpriteRenderer>();
+        sprite->sprite = makeSprite(white);
+        sprite->size = {100, 100};
+        sprite->color = color;
+        sprite->node->localPosition = at;
+        return sprite;
+    }
+
+    /// The strongest channel at a point of the world.
+    char colorAt(Vec2 point) {
+        const Image pixel = running.capture(Rect::around(point, {2, 2}), 1, 1);
+        const auto strongest = std::max_element(pixel.pixels.begin(), pixel.pixels.begin() + 3);
+        return *strongest < 200 ? '-' : "rgb"[strongest - pixel.pixels.begin()];
+    }
+};
+
+TEST_F(DrawingTest, LayerBeatsOrderBeatsDepthBeatsTreeOrder) {
+    const Ref<SpriteRenderer> red = square({1, 0, 0}, {0, 0, 0}), green = square({0, 1, 0}, {0, 0, 0});
+    EXPECT_EQ(colorAt({}), 'g');
+    red->node->localPosition.z = -200;
+    EXPECT_EQ(colorAt({}), 'r');
+    green->order = 1;
+    EXPECT_EQ(colorAt({}), 'g');
+    green->node->add<SortingScope>()->layer = SortingLayer::MainScreen;
+    EXPECT_EQ(colorAt({}), 'r');
+}
+
+TEST_F(DrawingTest, AMaskCutsOnlyMarkedRenderersInItsScope) {
+    const NodeRef list = SceneNode::create("list");
+    SceneNode::create("mask", list)->add<SpriteMask>()->size = {40, 40};
+    const Ref<SpriteRenderer> row = square({1, 0, 0}, {}, list);
+    square({0, 0, 1}, {300, 0})->mask = MaskInteraction::Inside;
+
+    const auto seen = [&](MaskInteraction mask) {
+        row->mask = mask;
+        return std::string{colorAt({0, 0}), colorAt({40, 0}), colorAt({300, 0})};
+    };
+    EXPECT_EQ(seen(MaskInteraction::None), "rrb");
+    EXPECT_EQ(seen(MaskInteraction::Inside), "r-b");
+    EXPECT_EQ(seen(MaskInteraction::Outside), "-rb");
+}
+
+TEST(TextLayout, BreaksLinesWhereAReaderWould) {
+    const auto firstOfEachLine = [](const std::string& text, const std::string& widest) {
+        const TextLayout layout =
+            layOutText({.text = text, .box = {Font::named("").width(widest, 44) + 1, 0}, .wrap = true});
+        std::u32string firsts;
+        for (std::size_t i = 0; i < layout.glyphs.size(); ++i)
+            if (i == 0 || layout.glyphs[i].origin.y != layout.glyphs[i - 1].origin.y)
+                firsts += layout.glyphs[i].character;
+        return toUtf8(firsts);
+    };
+    EXPECT_EQ(firstOfEachLine("a good old dog", "a good ol"), "ao");
+    EXPECT_EQ(firstOfEachLine("いぬです。はい", "いぬです"), "いす");
+    EXPECT_EQ(firstOfEachLine("a<color=#FF0000>b</color>\n<c>", "aaaaaa"), "a<");
+}
+
+TEST(Images, SurviveAPngAndRefuseADamagedOne) {
+    Image image(3, 2);
+    for (int i = 0; i < image.pixels.count(); ++i) image.pixels[i] = static_cast<std::uint8_t>(10 * i + 1);
+    Bytes png = image.encodePng();
+    EXPECT_EQ(Image::decodePng(png).value().pixels, image.pixels);
+    png.resize(png.size() / 2);
+    EXPECT_FALSE(Image::decodePng(png));
+    EXPECT_FALSE(Image::decodePng({}));
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "support/test_engine.h"
+
+#include <fstream>
+
+namespace {
+
+using ServicesTest = EngineTest;
+
+TEST_F(ServicesTest, AFailedReplaceKeepsTheOldFileAndNamesCannotLeaveTheFolder) {
+    DataFolder& files = running.files;
+    ASSERT_TRUE(files.replace("file", Bytes{1, 2}));
+    files.injectFailure = [](DataFolder::Operation operation, const std::string&) {
+        return operation == DataFolder::Operation::Write;
+    };
+    EXPECT_FALSE(files.replace("file", Bytes{3, 4}));
+    EXPECT_EQ(files.read("file"), Bytes({1, 2}));
+    EXPECT_EQ(files.list(""), List<std::string>{"file"});
+
+    files.injectFailure = nullptr;
+    EXPECT_FALSE(files.write("../outside", Bytes{1}));
+}
+
+TEST_F(ServicesTest, ASecondCopyCannotLockTheDataFolder) {
+    const FolderLock first(device.dataFolder), second(device.dataFolder);
+    EXPECT_TRUE(first.held());
+    EXPECT_FALSE(second.held());
+}
+
+TEST_F(ServicesTest, ABadSettingsFileIsRefusedWithItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"debug:\n  log: perhaps\n", "settings.yaml:2: debug.log must be true or false"},
+        {"debug:\n  log: true\n  lgo: true\n", "settings.yaml:3: there is no setting debug.lgo"},
+        {"debug: {log\n", "settings.yaml:2: "},
+    };
+    const std::filesystem::path file = device.dataFolder / "settings.yaml";
+    for (const auto& [content, reason] : cases) {
+        std::ofstream(file) << content;
+        try {
+            Settings().overrideFrom(file);
+            ADD_FAILURE() << "accepted " << content;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(ServicesTest, TheKeyboardCountsUtf16UnitsAndNeverSplitsACharacter) {
+    Keyboard& keyboard = running.keyboard;
+    keyboard.open({.text = "ぽ", .characterLimit = 3});
+    keyboard.type("ち\n🐕");
+    EXPECT_EQ(keyboard.text(), "ぽち");
+    keyboard.eraseLast();
+    EXPECT_EQ(keyboard.text(), "ぽ");
+
+    running.input.pressBackKey();
+    runFrames();
+    EXPECT_EQ(keyboard.status(), Keyboard::Status::Canceled);
+    EXPECT_FALSE(running.input.backKeyDown());
+}
+
+} // namespace
