@@ -17,7 +17,6 @@ public:
 /// TODO(shop): what other folders already call.
 class ShopPending {
 public:
-    void GetQuestItem(int /*iID*/, int /*val*/) {}
     void OpenFoodDispenser() {}
     void CloseFoodDispenser() {}
     void SetDogMikagamiCursor(int /*colour*/) {}
