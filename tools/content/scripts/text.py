@@ -10,7 +10,7 @@ LANGUAGES = ("ja", "en")
 WAIT, CLEAR, CLOSE, NEW_ROW = "%w", "%c", "%F", "%r"
 TALK_ROWS = 3
 # English is wrapped by the game; Japanese is broken by hand and must fit.
-JAPANESE_ROW_WIDTH = 20
+JAPANESE_ROW_WIDTH = 19
 COLOURS_PER_ROW = 5
 MOST_RUBIES = 32
 MOST_ROWS = 100

@@ -1,0 +1,92 @@
+#include "control/effect_objects.h"
+#include "control/room_test.h"
+#include "frame/main_camera.h"
+#include "ui/button.h"
+
+namespace {
+
+/// On a tall screen, where the camera rests above the origin.
+class DisplaysTest : public RoomTest {
+protected:
+    DisplaysTest() : RoomTest({.width = 540, .height = 1200}) {}
+
+    int FramesWhile(const std::function<bool()>& holds) {
+        int frames = 0;
+        for (; holds() && frames < 1000; ++frames) player.runFrames();
+        return frames;
+    }
+};
+
+TEST_F(DisplaysTest, TheBannerFitsItsTextAndTimesOutByRows) {
+    const SceneObjectManager_Unloads& shared = *GM->unloadsSOM;
+    const auto size = [&] { return shared.sysMesWindow->get<SpriteRenderer>()->size; };
+    const auto isUp = [&] { return shared.sysMesObject->activeSelf(); };
+
+    const float width = GM->DispSystemMessage("Hello, <pname>", true);
+    EXPECT_EQ(shared.sysMesText->text, "Hello, Aoi");
+    EXPECT_EQ(width, std::floor(shared.sysMesText->preferredWidth()) + 80);
+    EXPECT_EQ(size(), Vec2(width, 110));
+    EXPECT_EQ(FramesWhile(isUp), 90);
+
+    GM->DispSystemMessage("A text that is a good deal too long for a single row of the banner", true);
+    EXPECT_EQ(size(), Vec2(800, 180));
+    EXPECT_EQ(FramesWhile(isUp), 170);
+
+    GM->DispSystemMessage("timed", true);
+    GM->DispGetGold(1);
+    EXPECT_EQ(shared.sysMesText->text, "    You obtained 1 Gold Bolo.");
+    EXPECT_EQ(FramesWhile(isUp), 1000);
+    GM->player->gameMode = GAME_MODE_COLLECT;
+    GM->DispGetMoney(2);
+    EXPECT_EQ(shared.sysMesText->text, "    You obtained 2 Bolos.");
+}
+
+TEST_F(DisplaysTest, AQuakeReturnsTheCameraToItsOwnHeight) {
+    GMainCamera& fit = *GM->mainCamera->get<GMainCamera>();
+    fit.cameraCentering = false;
+    fit.ResetCameraPosition();
+    const Vec3 rest = fit.node->localPosition;
+    ASSERT_EQ(rest.y, 80);
+
+    GM->SetBGQuake(1);
+    bool hasMoved = false;
+    player.afterFrame = [&] {
+        hasMoved |= fit.node->localPosition != rest;
+        EXPECT_NEAR(fit.node->localPosition.y, rest.y, 10);
+    };
+    EXPECT_EQ(FramesWhile([] { return GM->quakeLevel != 0; }), 7);
+    EXPECT_TRUE(hasMoved);
+    EXPECT_EQ(fit.node->localPosition, rest);
+}
+
+TEST_F(DisplaysTest, FlashesAndTheVeilTakeTheirTime) {
+    const SpriteRenderer& sheet = *GM->unloadsSOM->flashBG->bg;
+    GM->SetBGFlash(e_color_fire, 4);
+    EXPECT_EQ(FramesWhile([&] { return sheet.node->activeSelf(); }), 5);
+    GM->SetBGFlashOut(e_color_light, 8);
+    EXPECT_EQ(FramesWhile([&] { return sheet.color.a < 1; }), 8);
+    GM->SetBGFlashIn(e_color_light, 0);
+    EXPECT_EQ(FramesWhile([&] { return sheet.color.a > 0; }), 1);
+
+    const GOS_BGLight& veil = *GM->unloadsSOM->roomLight;
+    GM->SetBGLight(-223, 2);
+    EXPECT_EQ(FramesWhile([&] { return veil.nowLight != -223; }), 112);
+    EXPECT_EQ(veil.sp->color, Color::fromBytes(0, 0, 0, 223));
+    GM->SetBGLight(0, 9);
+    EXPECT_EQ(FramesWhile([&] { return veil.sp->node->activeSelf(); }), 25);
+}
+
+TEST_F(DisplaysTest, TheBuyDialogCountsOnlyCharmsAndItems) {
+    const NodeRef dialog = GM->unloadsSOM->buyYesNo;
+    const auto isShown = [&](const char* name) { return dialog->findDescendant(name)->activeInHierarchy(); };
+
+    GM->SetBuyYesNo("?", CURRENCY_CHARM_FIRST, 0, 1, true);
+    EXPECT_TRUE(isShown("charmIcon") && isShown("haveTooFew") && !isShown("have"));
+    EXPECT_EQ(dialog->findDescendant("yesButton")->get<buttonAction>()->holdTime, 120);
+    GM->SetBuyYesNo("?", BuyDialog::PRICE_KIND_ITEM + 20, 1, 1, false);
+    EXPECT_TRUE(isShown("priceItem") && isShown("have") && !isShown("charmIcon"));
+    GM->SetBuyYesNo("?");
+    EXPECT_TRUE(isShown("message") && !isShown("counts"));
+}
+
+} // namespace

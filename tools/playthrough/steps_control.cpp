@@ -1,0 +1,19 @@
+#include "control/game_manager.h"
+#include "control/loading.h"
+#include "frame/gp.h"
+#include "playthrough/playthrough.h"
+
+namespace {
+
+const StepKind namePlayer("name_player", [](Playthrough&, const Step& step) {
+    GM->player->playerName = step.text(1);
+    GM->player->ResetPlayerDogNames();
+});
+
+const GameValue loads("loads", [](int) -> int& { return GM->player->appOnCount; });
+const GameValue language(
+    "language", [](int) { return GM->langNumber; }, nullptr);
+const GameValue worldSteps(
+    "steps_run", [](int) { return GM->mathInusCounter; }, nullptr);
+
+} // namespace
