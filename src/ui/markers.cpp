@@ -71,7 +71,7 @@ bool GOS_Indicator::Proc() {
 }
 
 void GOS_TutorialIcon::tick() {
-    icon->setActive(std::ranges::any_of(onFlag, [](int flag) { return flag != 0 && GP::gEvt->checkFlag(flag); }));
+    icon->setActive(std::ranges::any_of(onFlag, [](int flag) { return flag != 0 && FlagHolds(GP::ef, flag); }));
 }
 
 void GOS_VersionDisp::begin() {

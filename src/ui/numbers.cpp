@@ -73,10 +73,10 @@ void NumberDisplay::ResetNumbers() {
     int rest = dispNumber;
     nowDigit = 0;
     for (int slot = 0; slot < numObj.count(); ++slot) {
-        int picture = Numbers::BLANK;
-        if (slot == 0 || rest != 0) picture = IsCommaSlot(slot) ? Numbers::COMMA : rest % 10;
-        if ((slot == 0 || rest != 0) && !IsCommaSlot(slot)) {
-            rest /= 10;
+        const bool isUsed = slot == 0 || rest != 0;
+        int picture = isUsed ? Numbers::COMMA : Numbers::BLANK;
+        if (isUsed && !IsCommaSlot(slot)) {
+            picture = std::exchange(rest, rest / 10) % 10;
             ++nowDigit;
         }
         numObj[slot]->get<Numbers>()->SetDispNumber(dispNumber < 0 ? Numbers::BLANK : picture);
