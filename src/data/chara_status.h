@@ -13,6 +13,14 @@
 /// `keduya`, the coat gloss, is kept in hundredths.
 constexpr int GLOSS_SCALE = 100;
 
+/// The bits of `isMeet`: how well the player knows a visitor.
+enum MeetBit : int {
+    MET_IN_ROOM = 1,
+    MET_IN_NOTEBOOK = 2,
+    MET_WELL = 4, ///< a dog's name is known; a guest may give its talisman
+    MET_TALISMAN_GIVEN = 8,
+};
+
 /// Anyone who can stay in the room. The objects live for the whole run and are re-initialised in place.
 class CharaStatus {
 public:
@@ -21,6 +29,9 @@ public:
     /// Puts a character on a seat and, unless a stay is already running, draws how long it stays.
     static void SetCharaRoomPosition(CharaStatus& dStatus, int spotID, int itemID, int positionNumber, int usePattern,
                                      int useAction, int lastFood, int placePAction);
+
+    bool IsIn(STATE wanted) const { return isJoin && state == wanted; }
+    bool Has(MeetBit bit) const { return (isMeet & bit) != 0; }
 
     /// The two halves of `stayPosOnGoodsNum`.
     int SeatNumber() const { return stayPosOnGoodsNum & 0xFF; }
@@ -39,7 +50,7 @@ public:
     int stayTimeCount = 0; ///< world steps left in this state
     int stayTimeMax = 0;
     int playCount = 0;
-    int isMeet = 0;      ///< bits
+    int isMeet = 0;      ///< MeetBit
     int photoNumber = 0; ///< the photo on its notebook page, -1 for none
     NodeRef inRoomObject;
     bool resetRoomObject = false;

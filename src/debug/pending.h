@@ -14,6 +14,7 @@ public:
     int isDebugCommandOn = 0;
     void CheckDebugs() {}
     bool CheckDebugCommand(const std::string&) { return false; }
+    bool isGuestDebug = false, isDebug_NewGuestCome = false, isDebugNormalFoodFull = false;
     bool isAutoMessage = false;
     NodeRef DebugFieldObject;
 };

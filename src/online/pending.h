@@ -24,10 +24,22 @@ public:
 class AdsManager : public NodeScript {
 public:
     void LoadAllAd() {}
+    void LoadAd() {}
+    void ShowAd() {}
+    void whitchCheckReady() {}
+    bool checkOnReady() const { return false; }
+    bool checkOnShowing() const { return false; }
+    bool checkOnComplete() const { return false; }
 };
 
 /// TODO(online)
-class InterstitialAdManager : public NodeScript {};
+class InterstitialAdManager : public NodeScript {
+public:
+    void LoadInterstitialAd() {}
+    bool ReadyAd() const { return false; }
+    void ShowAd() {}
+    bool isShowing = false;
+};
 
 /// TODO(online): with the template System/SaveDataDownloadWindow.
 class GOS_Savedata_Download_Window : public NodeScript {

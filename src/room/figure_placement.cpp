@@ -12,9 +12,6 @@
 namespace {
 
 constexpr float IN_FRONT_OF_SEAT = 0.1f;
-constexpr int MET_IN_ROOM = 1; ///< a bit of `isMeet`
-constexpr int PLACING_TRIES = 150;
-constexpr int PLAYER_GOODS_LAST = 999;
 
 NodeRef BuildFigure(const std::string& name, const CharaStatus& character, Vec3 seat, int pose, bool isMainScreen) {
     const NodeRef node = GM->CreatePrefabObject("Inus/" + name, seat.x, seat.y, seat.z - IN_FRONT_OF_SEAT);
@@ -62,14 +59,6 @@ void SendAway(CharaStatus& character, int restSteps) {
     character.state = CharaStatus::REST;
 }
 
-bool ChoosePlayersGoods(DogStatus& dog) {
-    for (int tries = 0; tries < PLACING_TRIES; ++tries) {
-        GM->ChoiseRoomGoods(dog, 0, 100, false);
-        if (dog.staySpotID != 0 && dog.stayGoodsID > 0 && dog.stayGoodsID <= PLAYER_GOODS_LAST) return true;
-    }
-    return false;
-}
-
 /// Rebuilding the goods that a character has just chosen gives them their look and the character its offset.
 void RefreshGoodsUnder(const CharaStatus& character) {
     const int spotID = character.staySpotID;
@@ -104,8 +93,7 @@ void FigurePlacement::SetAtDogOnRoom() {
 
 void FigurePlacement::SetDogOnGoods(int dogID) {
     DogStatus& dog = GM->dogStatus[dogID];
-    dog.state = CharaStatus::STAY;
-    if (!ChoosePlayersGoods(dog)) return Destroy(dog.inRoomObject);
+    if (!GM->SeatOnPlayerGoods(dog)) return Destroy(dog.inRoomObject);
     RefreshGoodsUnder(dog);
     SetDogOnRoom();
 }
