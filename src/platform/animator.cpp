@@ -123,5 +123,5 @@ void Animator::pose() {
 
 SCRIPT_TYPE(Animator, NodeScript) {
     STORED(states, randomStart, speed);
-    type.field("play", &Animator::firstState, false);
+    type.field<&Animator::firstState>("play", false);
 }

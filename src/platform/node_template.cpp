@@ -88,7 +88,7 @@ NodeRef NodeTemplate::build(NodeRef parent) const {
         for (const ComponentPlan& component : entry.components) {
             for (const auto& [field, value] : component.fields) {
                 try {
-                    field->read(**next, value->localized(), made);
+                    field->read(field->locate(**next), value->localized(), made);
                 } catch (const std::exception& error) {
                     made.front()->detach();
                     refuse(*entry.stored, fmt::format("{}: {}", field->name, error.what()));

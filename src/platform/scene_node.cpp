@@ -201,7 +201,7 @@ void SceneNode::wakeTree() {
 
 NodeRef SceneNode::clone(NodeRef newParent) const {
     CloneMap copies;
-    List<std::pair<const Component*, Component*>> pairs;
+    List<std::pair<Component*, Component*>> pairs;
     const auto copyTree = [&](const auto& self, const SceneNode& from, NodeRef parent) -> NodeRef {
         const List<NodeRef> children = from.children();
         const NodeRef to = create(from.name, parent);
@@ -211,7 +211,7 @@ NodeRef SceneNode::clone(NodeRef newParent) const {
         to->localRotation = from.localRotation;
         to->setActive(from.isActiveSelf);
         for (const Attached& attached : from.components) {
-            const Component& original = *attached.component;
+            Component& original = *attached.component;
             Component& copy = to->attach(ScriptType::of(typeid(original)).create());
             copies[&original] = &copy;
             pairs.emplace_back(&original, &copy);
@@ -222,7 +222,8 @@ NodeRef SceneNode::clone(NodeRef newParent) const {
 
     const NodeRef copy = copyTree(copyTree, *this, newParent);
     for (const auto& [from, to] : pairs)
-        for (const StoredField* field : ScriptType::of(typeid(*from)).allFields()) field->copy(*to, *from, copies);
+        for (const StoredField* field : ScriptType::of(typeid(*from)).allFields())
+            field->copy(field->locate(*to), field->locate(*from), copies);
     copy->wakeTree();
     return copy;
 }

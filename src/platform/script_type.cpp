@@ -50,12 +50,21 @@ const ScriptType& ScriptType::of(const std::type_info& type) {
     return found->second;
 }
 
+void ScriptType::addField(const StoredField& field) {
+    ownFields.push_back(field);
+}
+
 List<const StoredField*> ScriptType::allFields() const {
     List<const StoredField*> fields;
     for (const StoredField& field : ownFields) fields.push_back(&field);
     if (const auto found = registry().byType.find(*base); found != registry().byType.end())
         for (const StoredField* field : found->second.allFields()) fields.push_back(field);
     return fields;
+}
+
+Object* detail::copyOf(Object* original, const CloneMap& copies) {
+    const auto copy = copies.find(original);
+    return copy == copies.end() ? original : copy->second;
 }
 
 int detail::readEnumerator(const Value& value, std::span<const std::string_view> names) {

@@ -25,11 +25,13 @@ using TemplateNodes = List<NodeRef>;
 /// For a clone: each node and component of the original, and its copy.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
+/// Plain function pointers, shared by all fields of one type: there are thousands of fields to compile.
 struct StoredField {
     std::string_view name;
-    bool isRequired = false;
-    std::function<void(Component&, const Value&, const TemplateNodes&)> read;
-    std::function<void(Component& to, const Component& from, const CloneMap&)> copy;
+    bool isRequired;
+    void* (*locate)(Component&);
+    void (*read)(void* field, const Value&, const TemplateNodes&);
+    void (*copy)(void* to, const void* from, const CloneMap&);
 };
 
 class ScriptType {
@@ -42,6 +44,7 @@ public:
     /// Throws for a type without a SCRIPT_TYPE.
     static const ScriptType& of(const std::type_info& type);
 
+    void addField(const StoredField& field);
     /// Its own fields and those of its bases.
     List<const StoredField*> allFields() const;
 
@@ -67,6 +70,8 @@ template <class E, int... I> constexpr auto enumeratorNames(std::integer_sequenc
     return std::array{enumeratorName<static_cast<E>(I + LOWEST_ENUMERATOR)>()...};
 }
 
+/// The object itself when it was not cloned.
+Object* copyOf(Object* original, const CloneMap& copies);
 int readEnumerator(const Value& value, std::span<const std::string_view> names);
 [[noreturn]] void throwMissingComponent(const SceneNode& node, const std::type_info& type);
 
@@ -127,8 +132,7 @@ template <class T> void readMember(T& member, const Value& map, std::string_view
 /// Points the references in a cloned field at the clone's own nodes.
 template <class T> void retargetField(T& field, const CloneMap& copies) {
     if constexpr (requires { field.template as<Object>(); }) {
-        if (const auto copy = copies.find(field.get()); copy != copies.end())
-            field = static_cast<decltype(field.get())>(copy->second);
+        field = static_cast<decltype(field.get())>(detail::copyOf(field.get(), copies));
     } else if constexpr (requires { field.retarget(copies); }) {
         field.retarget(copies);
     } else if constexpr (requires {
@@ -139,6 +143,18 @@ template <class T> void retargetField(T& field, const CloneMap& copies) {
     }
 }
 
+namespace detail {
+
+template <class Field> void readStored(void* field, const Value& value, const TemplateNodes& nodes) {
+    readField(*static_cast<Field*>(field), value, nodes);
+}
+
+template <class Field> void copyStored(void* to, const void* from, const CloneMap& copies) {
+    retargetField(*static_cast<Field*>(to) = *static_cast<const Field*>(from), copies);
+}
+
+} // namespace detail
+
 template <class T> class ScriptTypeBuilder {
 public:
     using Script = T;
@@ -146,21 +162,17 @@ public:
     ScriptTypeBuilder(std::string_view name, const std::type_info& base)
         : type(ScriptType::declare(name, typeid(T), base, factory())) {}
 
-    template <class F, class Owner> void field(std::string_view name, F Owner::*member, bool required) {
-        type.ownFields.push_back({name, required && detail::isReference<F>,
-                                  [member](Component& script, const Value& value, const TemplateNodes& nodes) {
-                                      readField(static_cast<T&>(script).*member, value, nodes);
-                                  },
-                                  [member](Component& to, const Component& from, const CloneMap& copies) {
-                                      retargetField(static_cast<T&>(to).*member = static_cast<const T&>(from).*member,
-                                                    copies);
-                                  }});
+    template <auto member> void field(std::string_view name, bool required) {
+        using Field = std::remove_reference_t<decltype(std::declval<T&>().*member)>;
+        type.addField({name, required && detail::isReference<Field>, &locate<member>, &detail::readStored<Field>,
+                       &detail::copyStored<Field>});
     }
 
 private:
+    template <auto member> static void* locate(Component& script) { return &(static_cast<T&>(script).*member); }
     static constexpr ScriptType::Factory factory() {
         if constexpr (std::is_default_constructible_v<T>)
-            return []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+            return []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); };
         else
             return nullptr;
     }
@@ -182,7 +194,7 @@ private:
 #define OPTIONAL(...) FIELDS_EXPAND(FIELDS_EACH(false, __VA_ARGS__)) static_assert(true)
 
 #define FIELDS_EACH(required, name, ...)                                                                               \
-    type.field(#name, &std::remove_reference_t<decltype(type)>::Script::name, required);                               \
+    type.template field<&std::remove_reference_t<decltype(type)>::Script::name>(#name, required);                      \
     __VA_OPT__(FIELDS_AGAIN FIELDS_PARENS(required, __VA_ARGS__))
 #define FIELDS_AGAIN() FIELDS_EACH
 #define FIELDS_PARENS ()
