@@ -56,7 +56,10 @@ void EventControl::FinishEventer() {
 void EventControl::DoSkipEvent() {
     GP::gEvt->isSkipEventNow = true;
     GM->unloadsSOM->skipButton->setActive(false);
-    if (GP::gMes->isActive) GP::gMes->MessageFinish();
+    if (!GP::gMes->isActive) return;
+    GP::gMes->MessageFinish();
+    // Else the script would wait behind the blind while the rest of its talk is typed unseen.
+    GP::gMes->killMessage();
 }
 
 void EventControl::StopSkipEvent() {

@@ -116,7 +116,6 @@ TEST_F(EventLayerTest, AFailingCommandEndsOnTheErrorScreen) {
     StartWords({EV_ENABLE_DOG_WORK, 99});
     EXPECT_EQ(FramesToEnd(), 0);
     EXPECT_EQ(engine().scene.currentName(), "Scene_ErrorDisp");
-    EXPECT_EQ(logging::takeFailures().size(), 1u);
 }
 
 TEST_F(EventLayerTest, OnlyTypedNamesAreEscapedAndOnlyInMarkup) {

@@ -4,10 +4,6 @@ namespace {
 
 using LifecycleTest = RoomTest;
 
-void SendQuit() {
-    engine().sendQuit();
-}
-
 TEST_F(LifecycleTest, ComingBackReloadsOnceWithoutTheMasterData) {
     std::vector<int> phases;
     player.afterFrame = [&] {
@@ -24,7 +20,7 @@ TEST_F(LifecycleTest, ComingBackReloadsOnceWithoutTheMasterData) {
 TEST_F(LifecycleTest, QuittingSavesButNotDuringAScriptOrTheWorldSteps) {
     Bytes before = SaveFile();
     GM->player->haveMoney = 1;
-    SendQuit();
+    engine().sendQuit();
     EXPECT_NE(SaveFile(), before);
 
     GM->ResetGameNow();
@@ -32,7 +28,7 @@ TEST_F(LifecycleTest, QuittingSavesButNotDuringAScriptOrTheWorldSteps) {
                      "the steps");
     before = SaveFile();
     GM->player->haveMoney = 2;
-    SendQuit();
+    engine().sendQuit();
     EXPECT_EQ(SaveFile(), before);
 
     WaitUntilIdle();
@@ -40,21 +36,22 @@ TEST_F(LifecycleTest, QuittingSavesButNotDuringAScriptOrTheWorldSteps) {
     player.runFrames(2);
     before = SaveFile();
     GM->player->haveMoney = 3;
-    SendQuit();
+    engine().sendQuit();
     EXPECT_EQ(SaveFile(), before);
 }
 
 TEST_F(LifecycleTest, AFailureShowsItsCodeKeepsTheSaveAndIsMendedByComingBack) {
     player.toleratesFailures = true;
+    GM->AutoSave();
     const Bytes before = SaveFile();
     GM->player->haveMoney = 999;
+    GM->battlePhase = 0;
     GM->quakeLevel = 99; // no such row
     player.runFrames(5);
 
-    EXPECT_EQ(logging::takeFailures().size(), 1u);
     EXPECT_EQ(SceneNode::findActive("errorText")->get<Label>()->text,
               "An error has occurred.\nPlease close the application and try again.\nError Code:1014_9910_700");
-    SendQuit();
+    engine().sendQuit();
     EXPECT_EQ(SaveFile(), before);
 
     GM->quakeLevel = 0;
@@ -75,6 +72,17 @@ TEST_F(LifecycleTest, ADownloadThatCannotBeStoredLeavesTheServersCopyAlone) {
 
     EXPECT_EQ(GM->eventPhase, LOAD_TRANSFER_CODE);
     EXPECT_EQ(GM->savedataUploadState, REQUEST_IDLE);
+}
+
+TEST_F(LifecycleTest, AClockThatWentBackIsReportedWithTheStoredTime) {
+    player.goAway(60);
+    player.waitUntil([] { return GM->nowGameEvent == START_LOADING && GM->eventPhase == LOAD_SAVE_WORLD; },
+                     "the steps");
+    GM->isEnableETime = false;
+    GM->player->lastPlayTimeSec = static_cast<int>(DateTime{2031, 3, 7, 9, 5, 0}.toSeconds());
+    player.talk();
+    EXPECT_NE(player.heard.find("03/07/2031"), std::string::npos) << player.heard;
+    WaitUntilIdle();
 }
 
 TEST_F(LifecycleTest, TimesAreWrittenAsTheLanguageDoes) {

@@ -18,6 +18,9 @@ protected:
     void WaitUntilIdle() {
         player.waitUntil([&] { return play.number("idle") != 0; }, "the idle room");
     }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << player.describeState();
+    }
     static Bytes SaveFile() { return engine().files.read(SaveDataManager::fileName).value(); }
 
     Playthrough play;

@@ -141,7 +141,7 @@ class ScriptTest(ProjectTest):
             ("guide:\n  あ | A\n  い", 4, "missing translation"),
             ("guide: <cat0> | A", 2, "unknown placeholder"),
             ("guide: あ/い/う/え | A", 2, "holds 3 rows"),
-            (f"guide: <pname>{'あ' * 16} | A", 2, "wider than 20"),
+            (f"guide: <pname>{'あ' * 16} | A", 2, "wider than 19"),
             ("guide: *あ/い* | A", 2, "open and close"),
             ("guide cross: あ | A", 2, "unknown mood"),
             (f"guide: あ | {'a' * 30000}\n" * 3, 1, "too long"),

@@ -2,7 +2,7 @@
 
 INK, PAPER, CREAM = "#483527", "#FBF3E0", "#FFFBF0"
 VERMILION, INDIGO, GOLD, BLOSSOM = "#D9553F", "#35527A", "#E8B93F", "#F2B8B5"
-LIGHT_WOOD, DARK_WOOD = "#D9A866", "#7A4E2D"
+LIGHT_WOOD, DARK_WOOD, MOSS = "#D9A866", "#7A4E2D", "#6E9457"
 FUR, FUR_SHADE = "#E59B4C", "#D0823A"
 LINE = f'stroke="{INK}" stroke-width="7"'
 
@@ -153,7 +153,7 @@ def shoulders():
         f'<path d="M44 196C40 110 80 30 140 10H340C400 30 440 110 436 196Z" fill="{FUR}" {LINE}/>'
         f'<path d="M150 196C140 140 170 90 240 90C310 90 340 140 330 196Z" fill="{CREAM}"/>'
         f'<path d="M98 30H382Q404 52 392 78C350 122 290 142 240 144C190 142 130 122 88 78Q76 52 98 30Z" '
-        f'fill="{INDIGO}" {LINE}/>{dots}',
+        f'fill="{MOSS}" {LINE}/>{dots}',
     )
 
 

@@ -217,7 +217,8 @@ class Script:
     def _message(self, words, line):
         given = _bind((_MESSAGE_ROWS, DEPTH), words, line)
         rows = _MESSAGE_ROWS.value(given["rows"], self, line)
-        markup = self._string(text.talk(_pages(line), text.WAIT + text.CLOSE, rows), line)
+        # The window centres every row but a page's first.
+        markup = self._string(text.talk(_pages(line), text.WAIT + text.CLOSE, rows, opening=text.CENTRE), line)
         self._emit(MESSAGE, markup, DEPTH.encode(given["z"], self, line), _short(rows))
 
     def _face(self, words, line):

@@ -7,7 +7,7 @@ from ..errors import ContentError, unknown
 
 LANGUAGES = ("ja", "en")
 
-WAIT, CLEAR, CLOSE, NEW_ROW = "%w", "%c", "%F", "%r"
+WAIT, CLEAR, CLOSE, NEW_ROW, CENTRE = "%w", "%c", "%F", "%r", "%h"
 TALK_ROWS = 3
 # English is wrapped by the game; Japanese is broken by hand and must fit.
 JAPANESE_ROW_WIDTH = 19
@@ -39,12 +39,12 @@ def split_languages(text, where):
     return dict(zip(LANGUAGES, halves))
 
 
-def talk(pages, ending, most_rows=TALK_ROWS):
+def talk(pages, ending, most_rows=TALK_ROWS, opening=""):
     """The markup for a list of (text, where) pages, by language."""
     marked = {language: [] for language in LANGUAGES}
     for text, where in pages:
         for language, half in split_languages(text, where).items():
-            marked[language].append(_page(half, where, most_rows, language))
+            marked[language].append(opening + _page(half, where, most_rows, language))
     result = {language: (WAIT + CLEAR).join(each) + ending for language, each in marked.items()}
     for markup in result.values():
         if len(_RUBY.findall(markup)) > MOST_RUBIES or len(pages) * most_rows > MOST_ROWS:
