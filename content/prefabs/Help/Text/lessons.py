@@ -59,7 +59,7 @@ PAGES = {
 
 
 def _row(step, y):
-    words = {"text": step["text"], "size": 38, "box": [610, 180], "anchor": "MiddleLeft"}
+    words = {"text": step["text"], "size": 38, "box": [610, 180], "anchor": "Left"}
     return {
         "use": "kit/card",
         "with": {"size": [830, ROW_HEIGHT - 24]},
