@@ -2,13 +2,15 @@
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: playthrough [--shots DIR] [--data DIR] [--seed N] [--lang ja|en] [--size WxH] [--log] FILE...";
+constexpr const char* USAGE = "usage: playthrough [--shots DIR] [--data DIR] [--seed N] [--lang ja|en] [--size WxH] "
+                              "[--log] [--monkey FRAMES] FILE...";
 
 struct Options {
     TestDeviceOptions device;
     std::filesystem::path shotFolder;
     List<std::filesystem::path> files;
+    /// Frames of random play after each file.
+    std::string monkeyFrames;
 };
 
 Options parseOptions(const List<std::string>& arguments) {
@@ -23,6 +25,8 @@ Options parseOptions(const List<std::string>& arguments) {
             options.shotFolder = value;
         } else if (argument == "--data") {
             options.device.dataFolder = value;
+        } else if (argument == "--monkey") {
+            options.monkeyFrames = value;
         } else if (argument == "--seed") {
             options.device.seed = std::stoull(value);
         } else if (argument == "--lang" && (value == "ja" || value == "en")) {
@@ -34,6 +38,7 @@ Options parseOptions(const List<std::string>& arguments) {
             throw std::invalid_argument(argument);
         }
     }
+    if (options.files.empty() && !options.monkeyFrames.empty()) options.files.emplace_back("/dev/null");
     if (options.files.empty()) throw std::invalid_argument("no file");
     return options;
 }
@@ -42,6 +47,7 @@ bool play(const Options& options, const std::filesystem::path& file) {
     Playthrough playthrough(options.device, options.shotFolder);
     try {
         playthrough.runFile(file);
+        if (!options.monkeyFrames.empty()) playthrough.run({{"--monkey", {"monkey", options.monkeyFrames}}});
         fmt::print("ok {}\n", file.string());
         return true;
     } catch (const std::exception& error) {

@@ -1,9 +1,11 @@
 #include "playthrough/screen.h"
 
 #include "control/game_manager.h"
+#include "control/gevent.h"
 #include "frame/services.h"
 #include "platform/display.h"
 #include "platform/system_overlay.h"
+#include "room/entry_phases.h"
 #include "ui/button.h"
 #include "ui/drag_board.h"
 
@@ -252,6 +254,11 @@ List<std::string> visibleTexts() {
     List<std::string> texts;
     for (const Label* label : visibleLabels()) texts.push_back(plainText(*label));
     return texts;
+}
+
+bool isRoomIdle() {
+    return GM && GM->nowGameEvent == MAINROOM && GM->eventPhase == ROOM_IDLE && GP::gEvt->activeEventCount == 0 &&
+           !GP::gMes->isActive && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
 }
 
 std::string messageText() {

@@ -45,6 +45,9 @@ Vec2 idlePoint();
 /// One line about a button: how a step could name it.
 std::string describeTappable(NodeRef taker);
 
+/// The room is up and waits for the player, with no script, talk or fade going on.
+bool isRoomIdle();
+
 /// The text of every label on screen, without its tags.
 List<std::string> visibleTexts();
 /// The rows of the message window, joined.

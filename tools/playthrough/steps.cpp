@@ -3,13 +3,13 @@
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "frame/services.h"
+#include "playthrough/monkey.h"
 #include "playthrough/playthrough.h"
 
 #include <fmt/format.h>
 
 namespace {
 
-constexpr int IDLE_ROOM_PHASE = 10;
 constexpr int HOLD_FRAMES = 130;
 constexpr int MOST_ROUNDS = 1000;
 
@@ -101,6 +101,15 @@ const StepKind back("back", [](Playthrough& play, const Step&) { play.player.pre
 const StepKind type("type", [](Playthrough& play, const Step& step) { play.player.type(step.text(1)); });
 const StepKind talk("talk", [](Playthrough& play, const Step&) { play.player.talk(); });
 
+const StepKind monkey("monkey", [](Playthrough& play, const Step& step) {
+    Monkey monkey(play.player, static_cast<std::uint64_t>(Random(0, 1 << 30)));
+    try {
+        monkey.play(std::stoll(step.text(1)));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}\n{}", error.what(), monkey.recentActions()));
+    }
+});
+
 // Waiting and looking.
 const StepKind wait("wait", [](Playthrough& play, const Step& step) {
     if (step.text(1) == "until") return await(play, step.from(2), 20 * Player::PATIENCE_FRAMES);
@@ -178,13 +187,8 @@ const StepKind script("script", [](Playthrough& play, const Step& step) {
     play.player.runFrames();
 });
 
-bool isIdle() {
-    return GM && GM->nowGameEvent == MAINROOM && GM->eventPhase == IDLE_ROOM_PHASE && GP::gEvt->activeEventCount == 0 &&
-           !GP::gMes->isActive && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
-}
-
 const GameValue idle(
-    "idle", [](int) { return isIdle(); }, nullptr);
+    "idle", [](int) { return isRoomIdle(); }, nullptr);
 const GameValue state(
     "state", [](int) { return GM ? GM->nowGameEvent : EVT_NULL; }, nullptr);
 const GameValue phase(
