@@ -148,6 +148,13 @@ def upper_wall():
         yield box(LEFT, y, WIDTH, height, BEAM) + box(LEFT, y + height - 13, WIDTH, 11, DARK_WOOD, 0)
 
 
+def plaque(x, y):
+    """A framed brush piece, signed by whoever walked across it."""
+    prints = [at(dx, dy, paw(0, 0, 0.8, INK), turn=80) for dx, dy in ((-150, 16), (-60, -16), (30, 16), (120, -16))]
+    return at(x, y, box(-250, -70, 500, 140, DARK_WOOD, radius=6), box(-232, -52, 464, 104, PAPER, 3), *prints,
+              box(190, 14, 22, 22, VERMILION, 0, 3))
+
+
 def tea_table(x, y):
     cup = shape("M-17-26H17Q18 2 0 2T-17-26Z", PAPER, 3) + oval(0, -26, 17, 6, tint(MOSS, 0.3), 3)
     pot = (limb("M-24-58C-30-112 30-112 24-58", WOOD, 4) + shape("M-36-20Q-66-26-68-56L-54-54Q-50-42-34-42Z", IRON)
@@ -190,6 +197,7 @@ def room():
     yield from upper_wall()
     for x in (-1080, -720, 1080):
         yield from post(x)
+    yield plaque(0, LINTEL - 304)
     yield chest(-1890, 200)
     yield floor_lamp(-1000, 330)
     yield tea_table(850, 470)

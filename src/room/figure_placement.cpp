@@ -72,6 +72,21 @@ bool IsStayingInRoom(const CharaStatus& character) {
            character.stayTimeCount > 0;
 }
 
+CharaStatus& FigurePlacement::CharacterByID(int characterID) {
+    if (IsCollectMode()) return GM->atDogStatus[characterID];
+    if (characterID >= SUBDOG_ID_BASE) return GM->subDogStatus[characterID - SUBDOG_ID_BASE];
+    if (characterID >= GUEST_ID_BASE) return GM->guestStatus[characterID - GUEST_ID_BASE];
+    return GM->dogStatus[characterID];
+}
+
+void FigurePlacement::PlaceGoodsAndCharacters() {
+    GM->SetOnAllSat();
+    if (IsCollectMode()) return SetAtDogOnRoom();
+    SetDogOnRoom();
+    SetSubDogOnRoom();
+    SetGuestOnRoom();
+}
+
 void FigurePlacement::SetDogOnRoom() {
     for (int number = 0; number < GM->dogStatus.size(); ++number)
         PlaceFigure(GM->dogStatus[number], number, &FigurePlacement::EntryDogObject);

@@ -13,6 +13,11 @@ bool IsStayingInRoom(const CharaStatus& character);
 /// Turns the characters' status into figures in the room, and sends them away when their goods go.
 class FigurePlacement {
 public:
+    /// The status that stands for a character id in the current game mode.
+    CharaStatus& CharacterByID(int characterID);
+
+    /// Builds the nodes of the placed goods, and the figures of everyone on them.
+    void PlaceGoodsAndCharacters();
     // Each gives every staying character of its kind one figure.
     void SetDogOnRoom();
     void SetGuestOnRoom();

@@ -53,11 +53,6 @@ bool ReturnPressed() {
     return WithBackKeySound(Pressed(BTN_CANCEL) || Pressed(BTN_BACK_KEY));
 }
 
-void EnterPhase(int phase) {
-    GM->eventPhase = phase;
-    GM->eventTimer = 0;
-}
-
 void ReturnToRoom() {
     GM->SetonMenuButton();
     GM->eventPhase = ROOM_IDLE;

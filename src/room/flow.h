@@ -6,6 +6,8 @@
 //         if (ClosePressed()) BackToOptions();
 //     }
 //     const RoomFlow flow{{OPTIONS_OPEN, RunOptions}, {OPTIONS_CREDITS, RunCredits}};
+//
+// GM->EnterPhase(n) goes to a phase with `eventTimer` at 0; assign `eventPhase` where the timer does not matter.
 
 #include <initializer_list>
 
@@ -43,8 +45,6 @@ bool CancelPressed();
 /// The room's return button, or the back key.
 bool ReturnPressed();
 
-/// Goes to a phase with `eventTimer` at 0. Assign `eventPhase` where the timer does not matter.
-void EnterPhase(int phase);
 /// Shows the room's buttons and goes idle.
 void ReturnToRoom();
 

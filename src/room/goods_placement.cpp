@@ -54,13 +54,6 @@ List<int> OverlappingSpots(int spotID) {
     return ids;
 }
 
-CharaStatus& StatusOf(int characterID) {
-    if (IsCollectMode()) return GM->atDogStatus[characterID];
-    if (characterID >= SUBDOG_ID_BASE) return GM->subDogStatus[characterID - SUBDOG_ID_BASE];
-    if (characterID >= GUEST_ID_BASE) return GM->guestStatus[characterID - GUEST_ID_BASE];
-    return GM->dogStatus[characterID];
-}
-
 /// Hangs an item's looks in its structure, and tells its users where on it they are to be drawn.
 void AddLooks(const GoodsState& structure, const std::string& prefabName, int action, std::span<const int> users) {
     const NodeRef node = GM->CreatePrefabObject("Goods/" + prefabName, 0, 0, 0);
@@ -73,7 +66,7 @@ void AddLooks(const GoodsState& structure, const std::string& prefabName, int ac
     ShowOnly(looks.goodsAction, hasAction ? action : GACT_s00);
 
     for (const int id : users) {
-        CharaStatus& user = StatusOf(id);
+        CharaStatus& user = GM->CharacterByID(id);
         const int seatAction = user.SeatGoodsAction();
         const NodeRef marker = looks.metaMark.has(seatAction) ? looks.metaMark[seatAction] : nullptr;
         user.goodsMetaPos = marker ? marker->localPosition : Vec3{};

@@ -26,11 +26,7 @@ void OpenKeyboard(const std::string& text) {
 }
 
 std::string& NameOf(int target) {
-    if (target == RENAME_PLAYER) return GM->player->playerName;
-    if (IsCollectMode()) return GM->atDogStatus[target].name;
-    if (target >= SUBDOG_ID_BASE) return GM->subDogStatus[target - SUBDOG_ID_BASE].name;
-    if (target >= GUEST_ID_BASE) return GM->guestStatus[target - GUEST_ID_BASE].name;
-    return GM->dogStatus[target].name;
+    return target == RENAME_PLAYER ? GM->player->playerName : GM->CharacterByID(target).name;
 }
 
 /// What an empty entry stands for. It is stored whole, however long.

@@ -16,25 +16,31 @@ constexpr int ANY_PHASE = 0;
 constexpr float FOCUS_SPEED = 16;
 constexpr int HOLL_ON_FOOD_BOWL = 1;
 
-bool StartFirstDue(std::span<const AutoEventData> events, bool isPhaseChecked) {
-    if (IsEventRunning()) return false;
+/// The event that it started, if any.
+const AutoEventData* StartFirstDue(std::span<const AutoEventData> events, bool isPhaseChecked) {
+    if (IsEventRunning()) return nullptr;
     for (const AutoEventData& event : events) {
         const bool isItsPhase = !isPhaseChecked || event.checkPhase == ANY_PHASE || event.checkPhase == GM->eventPhase;
         if (!isItsPhase || event.gameMode != GM->player->gameMode || !GP::gEvt->checkFlag(event.checkFlag)) continue;
         GM->SetGameEventer(event.eventFileName, event.eventDataName, event.uiDisp, event.isEnableSkip);
-        return true;
+        return &event;
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
 
 bool RoomEvents::CheckStartRoomEvent() {
-    return StartFirstDue(std::span(GM->autoEventFirst.items).first(GM->autoEventFirstNumber), false);
+    return StartFirstDue(std::span(GM->autoEventFirst.items).first(GM->autoEventFirstNumber), false) != nullptr;
 }
 
 bool RoomEvents::CheckMainRoomEvent() {
-    return StartFirstDue(std::span(GM->autoEventMain.items).first(GM->autoEventMainNumber), true);
+    const AutoEventData* event = StartFirstDue(std::span(GM->autoEventMain.items).first(GM->autoEventMainNumber), true);
+    if (!event) return false;
+    GM->isEnableSkipEvent = event->isEnableSkip;
+    // Its first turn comes in the next frame, but the rest of this one must not take the room for idle.
+    GP::gEvt->activeEventCount = 1;
+    return true;
 }
 
 void RoomEvents::SetFocusRoom(int focusX) {

@@ -26,6 +26,9 @@ public:
     void ChangeRoomScreen(int snum);
     /// Closes the screen that is open and brings the menu back.
     void ReturnToMainMenu();
+    /// Leaves the food window for the idle room.
+    void CloseShopWindow();
+    void CloseGoodsSetWindow() { CloseShopWindow(); }
 
     /// Shows those of the room's buttons that the player has earned.
     void SetonMenuButton();

@@ -156,6 +156,11 @@ int GOS_Room::GetSpotIndex(int spotID) const {
     return found == spots.end() ? -1 : static_cast<int>(found - spots.begin());
 }
 
+NodeRef GOS_Room::GetSpotObject(int spotID) const {
+    const int index = GetSpotIndex(spotID);
+    return index < 0 ? nullptr : spots[index].marker->node;
+}
+
 NodeRef GOS_Room::GetSpotGoodsObject(int spotID) const {
     const int index = GetSpotIndex(spotID);
     return index < 0 ? nullptr : spots[index].goods;

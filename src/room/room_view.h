@@ -26,6 +26,8 @@ public:
     void InitDataOfSpots();
     /// -1 when the room has no such spot.
     int GetSpotIndex(int spotID) const;
+    /// The spot's marker.
+    NodeRef GetSpotObject(int spotID) const;
     NodeRef GetSpotGoodsObject(int spotID) const;
     /// Stands `obj` on a spot in place of the node that was there. Returns the spot's marker, if there is such a spot.
     NodeRef SetGoodsToSpot(int sID, NodeRef obj);

@@ -73,7 +73,7 @@ def spot_mark(width, height):
 
 
 def flyer():
-    return (shape("M0-8 96-30 112 44 14 62Z", PAPER) + oval(38, 14, 15, 15, VERMILION, 0)
+    return (shape("M0-8 96-30 112 44 14 62Z", PAPER) + paw(38, 14, 0.55, VERMILION)
             + line("M66-6l18-4M69 10l19-4M30 44l62-13", INDIGO))
 
 

@@ -51,23 +51,15 @@ void NameCurrencies() {
     GP::gEvt->SetReplaceString(REPLACE_TOKU, isCollect ? Text{"金ぼうろ", "Gold Bolos"} : Text{"徳", "Merits"});
 }
 
-void PlaceGoodsAndCharacters() {
-    GM->SetOnAllSat();
-    if (IsCollectMode()) return GM->SetAtDogOnRoom();
-    GM->SetDogOnRoom();
-    GM->SetSubDogOnRoom();
-    GM->SetGuestOnRoom();
-}
-
 void EnterRoom() {
     GM->SetUserID();
     ResetVisit();
     SetUpScreens();
     NameCurrencies();
     // The room outlives a battle, so only a loading leaves it to be filled.
-    if (std::exchange(GM->isLoadGoodsDog, false)) PlaceGoodsAndCharacters();
+    if (std::exchange(GM->isLoadGoodsDog, false)) GM->PlaceGoodsAndCharacters();
 
-    EnterPhase(ROOM_FADE_IN);
+    GM->EnterPhase(ROOM_FADE_IN);
     if (IsCollectMode() || !GP::gEvt->checkFlag(EF_OPENING)) GP::gAp->playBGM("bgm01", 0);
     GM->isAutoSaveOK = true;
 
@@ -102,7 +94,7 @@ bool StartModeReload() {
 bool StartTalismanGift() {
     if (!IsDutyMode() || GM->player->gettingFuda == 0) return false;
     GM->SetBGLight(TALISMAN_LIGHT, 2);
-    EnterPhase(TALISMAN_ARRIVE);
+    GM->EnterPhase(TALISMAN_ARRIVE);
     GM->HideMenuButton();
     return true;
 }

@@ -154,3 +154,9 @@ void RoomMenu::ReturnToMainMenu() {
     GM->objMG->MenuScreen->get<GOS_MenuScreen>()->SetUp(GM->CheckChirashiEnable());
     GM->eventPhase = MENU_OPEN;
 }
+
+void RoomMenu::CloseShopWindow() {
+    Hide(GM->objMG->ScreenFoodMch);
+    GM->objMG->moneyWindow->SetDisp(false);
+    ReturnToRoom();
+}

@@ -1,0 +1,66 @@
+#include "control/gevent.h"
+#include "control/room_test.h"
+#include "frame/services.h"
+#include "room/entry_phases.h"
+
+namespace {
+
+class NameEntryTest : public RoomTest {
+protected:
+    void Enter(int target, bool isRename, const std::string& typed) {
+        GM->SetInputName(target, ROOM_IDLE, isRename);
+        EXPECT_TRUE(GM->isNonReset);
+        player.type(typed);
+        player.runFrames(2);
+    }
+};
+
+TEST_F(NameEntryTest, NamesAreCleanedAndCut) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Rex🐕\uE000", "Rex"},
+        {"a[%F", "a[%F"},
+        {"iiiiiiiiiiii", "iiiiiiiiii"},
+        {"🐕", "iiiiiiiiii"}, // nothing is left, so the name stays
+    };
+    for (const auto& [typed, stored] : cases) {
+        Enter(0, true, typed);
+        EXPECT_EQ(GM->dogStatus[0].name, stored);
+        EXPECT_EQ(GP::gEvt->CheckReplaceStrings("<dog0>"), stored);
+    }
+    EXPECT_FALSE(GM->isNonReset);
+}
+
+TEST_F(NameEntryTest, OnlyEnglishNamesAreCutByWidth) {
+    Enter(0, true, "WWWWWWWW");
+    const std::string name = GM->dogStatus[0].name;
+    EXPECT_LT(GP::g->stringWidth(name, 58), 300);
+    EXPECT_GE(GP::g->stringWidth(name + "W", 58), 300);
+
+    setCurrentLanguage(Language::Japanese);
+    Enter(0, true, "あいうえおかき");
+    EXPECT_EQ(GM->dogStatus[0].name, "あいうえお");
+}
+
+TEST_F(NameEntryTest, AnEmptyEntryGivesTheDefaultName) {
+    GM->guestGiftData[3].guestDefName = "A name much too long to type";
+    Enter(GUEST_ID_BASE + 3, true, "");
+    EXPECT_EQ(GM->guestStatus[3].name, "A name much too long to type");
+    Enter(1, false, "");
+    EXPECT_EQ(GM->dogStatus[1].name, DogStatus::dogDefName[1].str());
+}
+
+TEST_F(NameEntryTest, TheKeyboardComesBackUntilThePlayerHasAName) {
+    Enter(RENAME_PLAYER, false, "");
+    EXPECT_TRUE(engine().keyboard.visible());
+
+    engine().keyboard.type("Mi");
+    engine().keyboard.finish(Keyboard::Status::Canceled);
+    player.runFrames(5);
+    EXPECT_FALSE(engine().keyboard.visible());
+    player.tapAt({0, 700});
+    player.runFrames(2);
+    EXPECT_TRUE(engine().keyboard.visible());
+    EXPECT_EQ(engine().keyboard.text(), "Mi");
+}
+
+} // namespace

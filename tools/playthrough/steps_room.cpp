@@ -1,0 +1,38 @@
+#include "control/game_manager.h"
+#include "playthrough/playthrough.h"
+
+namespace {
+
+/// own_goods UID...
+const StepKind ownGoods("own_goods", [](Playthrough& play, const Step& step) {
+    for (const std::string& uid : step.from(1)) GM->SetOnHaveGoods(play.number(uid));
+});
+
+/// place_goods SPOT UID
+const StepKind placeGoods("place_goods", [](Playthrough& play, const Step& step) {
+    const int uid = play.number(step.text(2));
+    GM->SetOnHaveGoods(uid);
+    GM->SetOnGoods(play.number(step.text(1)), uid);
+});
+
+/// seat CHARACTER_ID SPOT POSE: on the first seat of the spot's goods, for an hour.
+const StepKind seat("seat", [](Playthrough& play, const Step& step) {
+    const int id = play.number(step.text(1));
+    CharaStatus& character = GM->CharacterByID(id);
+    character.isJoin = true;
+    character.dogID = id;
+    character.state = CharaStatus::STAY;
+    character.staySpotID = play.number(step.text(2));
+    character.stayPosOnGoodsNum = 0;
+    character.stayAction = play.number(step.text(3));
+    character.stayTimeCount = STEPS_PER_HOUR;
+    GM->PlaceGoodsAndCharacters();
+});
+
+const GameValue roomNumber("room_number", [](int) -> int& { return GM->player->roomNumber; });
+const GameValue roomX("room_x", [](int) -> int& { return GM->player->roomPosX; });
+const GameValue roomSpeed("room_speed", [](int) -> int& { return GM->player->roomSpeed; });
+const GameValue bgmVolume("bgm_volume", [](int) -> int& { return GM->player->bgmVolume; });
+const GameValue seVolume("se_volume", [](int) -> int& { return GM->player->seVolume; });
+
+} // namespace
