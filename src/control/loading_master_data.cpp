@@ -39,8 +39,11 @@ constexpr Step STEPS[] = {
 constexpr int GIFT_ICON_COUNT = 16;
 
 void LoadPictures() {
-    for (int row = 0; row < GM->goodsDataNumber; ++row)
-        GM->goodsCatalogSprite[row] = resources::sprite("Images/GoodsCatalog/" + GM->goodsData[row].catalogName);
+    for (int row = 0; row < GM->goodsDataNumber; ++row) {
+        GoodsData& goods = GM->goodsData[row];
+        goods.spriteImage = resources::sprite("Images/GoodsCatalog/" + goods.catalogName);
+        GM->goodsCatalogSprite[row] = goods.spriteImage;
+    }
     GM->selectButtonSprite = {
         {resources::sprite("Images/System/btn_free"), resources::sprite("Images/System/btn_free_slct")}};
     for (int icon = 0; icon < GIFT_ICON_COUNT; ++icon)

@@ -103,6 +103,18 @@ TEST_F(GoodsPlacementTest, TheExtendedRoomKeepsEverySpotWhereItWas) {
     EXPECT_TRUE(GM->isHaveGoods(GOODS_ROOM_EXPANSION));
 }
 
+TEST_F(GoodsPlacementTest, EveryGoodsItemHasItsPictureAndItsSeats) {
+    for (int index = 0; index < GM->goodsDataNumber; ++index) {
+        const GoodsData& goods = GM->goodsData[index];
+        SCOPED_TRACE(goods.name);
+        EXPECT_EQ(goods.spriteImage == nullptr, goods.catalogName.empty());
+        if (goods.setSpotNumber == 0) continue;
+        GM->SetOnGoods(LEFT_SPOT, goods.uid);
+        const auto& states = GM->RoomView().GetSpotGoodsObject(LEFT_SPOT)->get<GoodsState>()->goodsStates;
+        EXPECT_GE(states[GoodsState::SEATS_STATE]->get<GoodsPosition>()->goodsPoses.count(), goods.setSpotNumber);
+    }
+}
+
 TEST_F(GoodsPlacementTest, TheCatalogueListsOwnedGoodsByTab) {
     AddRecord(253, SPOT_SMALL, 2);
     AddRecord(499, SPOT_SMALL);
