@@ -1,5 +1,7 @@
 #include "battle/combatant.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "data/ids.h"
@@ -89,7 +91,7 @@ bool BattleCharaData::AddBuffer(int id, int power, int turns) {
 bool BattleCharaData::CountDownBuffer(int id) {
     Buff& held = buffs[id];
     if (held.turns == 0 || --held.turns > 0) return true;
-    held = {};
+    RemoveBuffer(id);
     return false;
 }
 
@@ -119,4 +121,20 @@ int BattleCharaData::GetAcc() const {
 
 int BattleCharaData::GetEva() const {
     return BuffPower(BUFF_EVASION_UP) - BuffPower(BUFF_EVASION_DOWN);
+}
+
+int BattleCharaData::GetIndexStatus(int index) const {
+    constexpr int MAXIMUM_HP = 0, CURRENT_HP = 10;
+    if (index == MAXIMUM_HP) return st_hpMax;
+    if (index == CURRENT_HP) return st_hp;
+    if (index < BUFF_ATTACK_DOWN || index > BUFF_MAGIC_UP) return 0;
+    const Table<int, 4> values{GetAtk(), GetDef(), GetSpd(), GetMag()};
+    return values[(index - BUFF_ATTACK_DOWN) % values.size()];
+}
+
+std::string BattleCharaData::debug_checkBuff() const {
+    std::string text;
+    for (int id = 0; id < buffs.size(); ++id)
+        if (buffs[id].turns > 0) text += fmt::format("{}:{} t({})", id, buffs[id].power, buffs[id].turns);
+    return text;
 }

@@ -27,6 +27,7 @@ public:
     void Carry(int tool);
     /// Ignores SKILL_NONE.
     void SetSkill(int id);
+    void ResetSkill() { skill.clear(); }
 
     /// What a buff would add in power x turns. It is 0 when the buff would have no effect, and never otherwise.
     int BuffGain(int id, int power, int turns) const;
@@ -34,6 +35,9 @@ public:
     bool AddBuffer(int id, int power, int turns);
     /// False when the buff has just run out.
     bool CountDownBuffer(int id);
+    void RemoveBuffer(int id) { buffs[id] = {}; }
+    /// The live buffs as "id:power t(turns)", for the debug log.
+    std::string debug_checkBuff() const;
     int BuffPower(int id) const { return buffs[id].power; }
 
     int GetAtk() const;
@@ -43,6 +47,8 @@ public:
     int GetMag() const;
     int GetAcc() const;
     int GetEva() const;
+    /// The value that the buff of this id acts on; 0 is the maximum HP and 10 the current.
+    int GetIndexStatus(int index) const;
 
     bool IsDog() const { return pos_side == SIDE_PARTY; }
     bool IsHpAtMost(int percent) const { return st_hp <= st_hpMax * percent / 100; }

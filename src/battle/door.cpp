@@ -22,6 +22,11 @@ void GOS_BattleDoor::openDoorFast() {
     slid = Travel().length();
 }
 
+void GOS_BattleDoor::closeDoorFast() {
+    isToOpen = false;
+    slid = 0;
+}
+
 bool GOS_BattleDoor::Proc() {
     constexpr float SPEED = 45;
     const Vec2 travel = Travel();

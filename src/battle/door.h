@@ -13,6 +13,7 @@ public:
     void openDoor() { isToOpen = true; }
     void openDoorFast();
     void closeDoor() { isToOpen = false; }
+    void closeDoorFast();
 
     DoorKind doorKind = DOOR_ENEMY;
 

@@ -171,10 +171,14 @@ void Fight::DamageBattleHp(BattleCharaData& who, int damage) {
         if (dogsHp <= 0) dogsHp = switches.isMuteking ? dogsHpMax : 0;
     } else {
         who.st_hp = std::max(who.st_hp - damage, 0);
-        if (who.st_hp == 0 && !who.isUnDead) who.deadCount = DEATH_FRAMES;
+        if (who.st_hp == 0) DeadBattler(who);
     }
     view.ShowHp(who);
     if (!switches.isSkillDebug) view.ShowDamage(who, damage);
+}
+
+void Fight::DeadBattler(BattleCharaData& who) {
+    if (!who.isUnDead) who.deadCount = DEATH_FRAMES;
 }
 
 void Fight::HealBattleHp(BattleCharaData& who, int heal) {

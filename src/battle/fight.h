@@ -56,6 +56,8 @@ public:
                       const BattleCharaData& target);
 
     void DamageBattleHp(BattleCharaData& who, int damage);
+    /// Starts the death countdown, unless the combatant cannot fall.
+    static void DeadBattler(BattleCharaData& who);
     void HealBattleHp(BattleCharaData& who, int heal);
     void SetHealDown(bool isDown);
     /// Grants a bead, unless the row is full.

@@ -39,19 +39,22 @@ bool GOS_PowerGage::Proc() {
     constexpr float FILL_STEP = 20, DRAIN_STEP = 5;
     held.now = Toward(held.now, held.goal, FILL_STEP);
     chosen.now = Toward(chosen.now, chosen.goal, DRAIN_STEP);
+    powerGage->color.a = isBlinking ? 1 - 0.05f * std::abs(gTimer++ % 20 - 10) : 1;
     SetGageDisps();
     return true;
 }
 
 void GOS_PowerGage::InitPower(bool isOn) {
+    isBlinking = false;
     colorNumber = BEAD_NONE;
     chosen = {};
     held = isOn ? Level{FULL, FULL} : Level{};
     SetGageDisps();
 }
 
-void GOS_PowerGage::ChargeGage() {
+void GOS_PowerGage::SetChargeGage() {
     held = {0, FULL};
+    isBlinking = true;
 }
 
 void GOS_PowerGage::SetUseGage(int kind) {

@@ -17,7 +17,9 @@ public:
     bool Proc() override;
 
     void InitPower(bool isOn);
-    void ChargeGage();
+    /// Fills the bead, and blinks it until ChargeGage.
+    void SetChargeGage();
+    void ChargeGage() { isBlinking = false; }
     void SetUseGage(int kind);
     /// Drains a chosen bead.
     void UseColorGage() { chosen.goal = 0; }
@@ -37,6 +39,8 @@ private:
     Level held, chosen;
     int colorNumber = BEAD_NONE;
     float defWSize = 0;
+    bool isBlinking = false;
+    int gTimer = 0;
 };
 
 class GOS_PowerLight final : public NodeScript {

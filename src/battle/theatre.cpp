@@ -136,6 +136,7 @@ void Theatre::ShowDamage(const BattleCharaData& who, int damage) {
 }
 
 void Theatre::ShowBeadGranted(int bead) {
+    ui->powerGage[bead]->SetChargeGage();
     ui->powerGage[bead]->ChargeGage();
 }
 
