@@ -31,6 +31,8 @@ void SetOut(Playthrough& play, const Step& step) {
             GM->battleAddQuestNumber = 1;
         else if (word == "full_auto")
             GM->player->yOmakaseMode |= 1 << OMAKASE_BATTLE;
+        else if (word.starts_with("stage="))
+            GM->battleStageNumber = play.number(word.substr(6));
         else if (word.starts_with("tool="))
             GM->questSelectItemID = play.number(word.substr(5));
         else
@@ -42,7 +44,7 @@ void SetOut(Playthrough& play, const Step& step) {
     play.player.runFrames(3);
 }
 
-/// One moment of a player who reads whatever waits to be read, and saves the beads.
+/// One moment of a player who reads whatever waits to be read, saves the beads and collects the rewards.
 void Idle(Player& player) {
     const bool isInBattle = GM->nowGameEvent == BATTLE_MACHINE;
     if (GP::gMes->isMessageWaiting() || (isInBattle && SceneNode::findActive("logWaitMark"))) {
@@ -50,8 +52,10 @@ void Idle(Player& player) {
     } else if (isInBattle && GM->eventPhase == FIGHT_COMMAND && player.canTap(Target("chargeButton"))) {
         player.tap(Target("chargeButton"));
         player.tap(Target("goButton"));
+    } else if (isInBattle && (GM->isBattleResult || GM->isTreasureResult)) {
+        player.tap(Target("BTN_DONE"));
     }
-    player.runFrames(4);
+    player.runFrames();
 }
 
 void Watch(Playthrough& play, const Step& step) {

@@ -1,0 +1,104 @@
+// Battles in the real game.
+
+#include "battle/battle.h"
+
+#include "battle/puppet_arm.h"
+#include "control/room_test.h"
+
+#include <sstream>
+
+namespace {
+
+class BattleScene : public RoomTest {
+protected:
+    void Do(const std::string& line) {
+        Step step{.where = line};
+        std::istringstream words(line);
+        for (std::string word; words >> word;) step.words.push_back(word);
+        play.run({step});
+    }
+
+    static Battle& battle() { return GM->CurrentBattle(); }
+    static void ShowRewards(const RewardList& list) {
+        GM->SetRewardList(GM->unloadsSOM->RewardWindow, "", 0, list, false);
+    }
+};
+
+TEST_F(BattleScene, EveryStageIsPlayedToItsEndByTheStrongAndTheWeak) {
+    for (int row = 0; row < GM->bStageData.size(); ++row) {
+        if (!GM->bStageData[row].inData) continue;
+        for (const char* party : {"0:14:12 1:16:11 2:13:10 3:15:9", "2"}) {
+            SCOPED_TRACE(fmt::format("stage {} with {}", row, party));
+            Do(fmt::format("set_out 300 stage={} full_auto {}", row, party));
+            Do("watch until idle");
+        }
+    }
+}
+
+TEST_F(BattleScene, CommandsAndEffectsPassOverAPuppetThatIsNotThere) {
+    Do("set_out 300 0");
+    Do("wait until phase == 1200");
+    GM->ChangeEnemyData(2, 1);
+    GM->ChangeShadowEnemy(2, 0);
+    GM->ChangeEnemyZ(12, 1);
+    GM->SetBattleActionEvent(9, ENEMY_DOWN);
+    EXPECT_FALSE(battle().fight.battleCEnemy[2].isLive);
+
+    Fight& fight = battle().fight;
+    battle().theatre.SetSkillEffect(ENEMY_WARCRY, fight.battleCEnemy[0], fight.battleCDog[0]);
+    Destroy(battle().theatre.PuppetAt(SIDE_ENEMY, 0)->node);
+    EXPECT_NO_THROW(player.runFrames(60));
+}
+
+TEST_F(BattleScene, APuppetComesHomeFromEveryActionAndShrugsOffBadOnes) {
+    Do("set_out 300 0");
+    Do("wait until phase == 1200");
+    constexpr int EMPTY = 98, STANDSTILL = 99;
+    GM->armSetData[STANDSTILL] = {0, 4, 0, 1};
+    List<int> actions{EMPTY, STANDSTILL};
+    for (const SkillData& skill : GM->skillData)
+        if (skill.inData && std::ranges::count(actions, skill.action) == 0) actions.push_back(skill.action);
+
+    const Ref<GOS_PuppetArm> arm = battle().theatre.PuppetAt(SIDE_PARTY, 0);
+    const float home = std::abs(arm->targetPoint->position().x);
+    for (int action : actions) {
+        arm->SetAction(action);
+        player.runFrames(180);
+        const Vec3 at = arm->targetPoint->position();
+        EXPECT_FALSE(arm->isNowAction) << action;
+        EXPECT_NEAR(at.x > 0 ? at.x : home, home, 20) << action; // A monster's action ends on the monsters' side.
+        EXPECT_NEAR(at.y, 0, 40) << action;
+    }
+}
+
+TEST_F(BattleScene, AMapTakenAlongByChoiceIsNotSpent) {
+    GM->GetQuestItem(ITEM_MAP_FIRST, 1);
+    GM->EntryListupBattle(300);
+    Do("set_out 300 tool=70 full_auto 0:13:12 1:16:11");
+    Do("watch until phase == 780");
+    Do("tap BTN_DONE");
+    EXPECT_EQ(GM->CheckItemHaveValue(ITEM_MAP_FIRST), 1);
+    EXPECT_TRUE(GM->RemoveListupBattle(300));
+}
+
+TEST_F(BattleScene, ADutyReportGivesOneCharmAlsoAfterAHardBattle) {
+    const RewardList charmOnly{0, 0, -1, 0, 0, 0, 0, 0, 0, 1};
+    ShowRewards(charmOnly);
+    EXPECT_EQ(GM->CheckItemHaveValue(ITEM_CHARM_FIRST), 1);
+    Do("set_out 300 hard full_auto 2");
+    Do("watch until idle");
+    ShowRewards(charmOnly);
+    EXPECT_EQ(GM->CheckItemHaveValue(ITEM_CHARM_FIRST), 2);
+}
+
+TEST_F(BattleScene, RewardsStopAtAFullItemBox) {
+    SaveData& save = *GM->player;
+    while (save.haveWeaponNumber < 99) save.GetWeapon(1);
+    while (save.haveArmorNumber < 100) save.GetArmor(1);
+    ShowRewards({0, 0, 1002, 1003, 2002, -1});
+    EXPECT_EQ(save.haveWeaponNumber, 100);
+    EXPECT_EQ(save.haveWeaponList[99], 2);
+    EXPECT_EQ(save.haveArmorNumber, 100);
+}
+
+} // namespace
