@@ -49,7 +49,9 @@ void Idle(Player& player) {
     const bool isInBattle = GM->nowGameEvent == BATTLE_MACHINE;
     if (GP::gMes->isMessageWaiting() || (isInBattle && SceneNode::findActive("logWaitMark"))) {
         player.tapAt({0, 200});
-    } else if (isInBattle && GM->eventPhase == FIGHT_COMMAND && player.canTap(Target("chargeButton"))) {
+    } else if (isInBattle && GM->eventPhase == FIGHT_COMMAND) {
+        player.runFrames(); // On auto the command input lasts for just this frame.
+        if (GM->eventPhase != FIGHT_COMMAND) return;
         player.tap(Target("chargeButton"));
         player.tap(Target("goButton"));
     } else if (isInBattle && (GM->isBattleResult || GM->isTreasureResult)) {
@@ -78,6 +80,13 @@ const StepKind setOut("set_out", SetOut);
 const StepKind watch("watch", Watch);
 const StepKind film("film", Film);
 
+const GameValue listedBattle(
+    "listed_battle",
+    [](int id) {
+        const auto& listed = GM->player->listupBattle;
+        return static_cast<int>(std::count(listed.begin(), listed.begin() + GM->player->listupBattleNumber, id));
+    },
+    [](int id, int isListed) { isListed ? GM->EntryListupBattle(id) : GM->RemoveListupBattle(id); });
 const GameValue stageRow("stage_row", [](int) -> int& { return GM->battleStageNumber; });
 const GameValue partyHp("party_hp", [](int) -> int& { return TheFight().dogsHp; });
 const GameValue partyHpMax("party_hp_max", [](int) -> int& { return TheFight().dogsHpMax; });
