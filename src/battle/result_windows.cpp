@@ -10,14 +10,18 @@
 SCRIPT_TYPE(DD_RewardWindow, NodeScript) {
     STORED(title, getMoney, getToku, moneyPosX, tokuPosX, rewardBoard);
 }
-SCRIPT_TYPE(DD_RewardItem, NodeScript) { STORED(itemList); }
+SCRIPT_TYPE(DD_RewardItem, NodeScript) {
+    STORED(itemList);
+}
 
 namespace {
 
 enum RewardEntry : int { REWARD_MERITS = 0, REWARD_MONEY = 1, REWARD_FIRST_ITEM = 2, REWARD_CHARM_MARK = 9 };
 constexpr int WEAPON_CODE_BASE = 1000, ARMOR_CODE_BASE = 2000;
 
-GOS_ItemOnList& AddRewardRow(GOS_ScrollBoard& board) { return *board.AddRow("rewardItem")->get<DD_RewardItem>()->itemList; }
+GOS_ItemOnList& AddRewardRow(GOS_ScrollBoard& board) {
+    return *board.AddRow("rewardItem")->get<DD_RewardItem>()->itemList;
+}
 
 /// Equipment that the item box has no room for is shown, but lost.
 void Grant(int code, GOS_ItemOnList& row) {

@@ -11,8 +11,9 @@ TEST_F(BattleContent, SkillsStrikeAndReactionsDoNot) {
     constexpr int KIND_IDLE = 90;
     for (const SkillData& skill : GM->skillData)
         if (skill.inData) EXPECT_EQ(ImpactsOf(skill.action) > 0, skill.kind != KIND_IDLE) << skill.name;
-    for (int action : {ALLY_KIHON, ENEMY_KIHON, ALLY_NOCKBACK, ENEMY_NOCKBACK, ALLY_NOCKBACK_S, ENEMY_NOCKBACK_S,
-                       ENEMY_DOWN, ALLY_DOWN, ALLY_SUSUMU, ALLY_SUSUMU_S, ALLY_SUSUMU_L, TREASURE_OPEN, ALLY_THROWING}) {
+    for (int action :
+         {ALLY_KIHON, ENEMY_KIHON, ALLY_NOCKBACK, ENEMY_NOCKBACK, ALLY_NOCKBACK_S, ENEMY_NOCKBACK_S, ENEMY_DOWN,
+          ALLY_DOWN, ALLY_SUSUMU, ALLY_SUSUMU_S, ALLY_SUSUMU_L, TREASURE_OPEN, ALLY_THROWING}) {
         EXPECT_FALSE(GM->armSetData[action].empty()) << action;
         EXPECT_EQ(ImpactsOf(action), 0) << action;
     }

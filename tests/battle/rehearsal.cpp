@@ -4,8 +4,12 @@ Rehearsal::Rehearsal(const List<Dog>& dogs, int tool) : tool(tool) {
     List<PartyMember> party;
     for (const Dog& dog : dogs) {
         const auto& base = GM->dogBaseStatus[dog.id];
-        party.push_back({dog.id, fmt::format("Dog{}", dog.id), {base[0], base[1], base[2], base[3], base[4]},
-                         dog.weapon, dog.armor, GM->GetDogSkill(dog.id, dog.weapon)});
+        party.push_back({dog.id,
+                         fmt::format("Dog{}", dog.id),
+                         {base[0], base[1], base[2], base[3], base[4]},
+                         dog.weapon,
+                         dog.armor,
+                         GM->GetDogSkill(dog.id, dog.weapon)});
     }
     fight.EntryParty(party, tool);
 }

@@ -102,13 +102,27 @@ TEST_F(BattleRules, AutoBattleSpendsBeadsByPlanAndHealth) {
         int health, held;
         BeadChoice choice;
     } cases[] = {
-        {Normal, 20, 1, {BEAD_HEAL, 3}},   {Normal, 40, 1, {BEAD_HEAL, 2}},  {Normal, 41, 3, {}},
-        {Normal, 50, 4, {BEAD_HEAL, 2}},   {Normal, 60, 4, {BEAD_HEAL, 1}},  {Normal, 65, 4, {}},
-        {Normal, 70, 5, {BEAD_HEAL, 1}},   {Normal, 89, 5, {BEAD_ATTACK, 1}}, {Normal, 90, 5, {BEAD_ATTACK, 2}},
-        {Safe, 10, 2, {BEAD_HEAL, 3}},     {Safe, 35, 2, {BEAD_HEAL, 2}},    {Safe, 36, 3, {}},
-        {Safe, 45, 4, {BEAD_HEAL, 2}},     {Safe, 50, 4, {BEAD_HEAL, 1}},    {Safe, 51, 4, {}},
-        {Safe, 70, 5, {BEAD_HEAL, 1}},     {Safe, 71, 5, {}},                {Burst, 35, 5, {BEAD_HEAL, 2}},
-        {Burst, 36, 2, {BEAD_ATTACK, 1}},  {Burst, 36, 3, {BEAD_ATTACK, 2}}, {Burst, 36, 4, {BEAD_ATTACK, 3}},
+        {Normal, 20, 1, {BEAD_HEAL, 3}},
+        {Normal, 40, 1, {BEAD_HEAL, 2}},
+        {Normal, 41, 3, {}},
+        {Normal, 50, 4, {BEAD_HEAL, 2}},
+        {Normal, 60, 4, {BEAD_HEAL, 1}},
+        {Normal, 65, 4, {}},
+        {Normal, 70, 5, {BEAD_HEAL, 1}},
+        {Normal, 89, 5, {BEAD_ATTACK, 1}},
+        {Normal, 90, 5, {BEAD_ATTACK, 2}},
+        {Safe, 10, 2, {BEAD_HEAL, 3}},
+        {Safe, 35, 2, {BEAD_HEAL, 2}},
+        {Safe, 36, 3, {}},
+        {Safe, 45, 4, {BEAD_HEAL, 2}},
+        {Safe, 50, 4, {BEAD_HEAL, 1}},
+        {Safe, 51, 4, {}},
+        {Safe, 70, 5, {BEAD_HEAL, 1}},
+        {Safe, 71, 5, {}},
+        {Burst, 35, 5, {BEAD_HEAL, 2}},
+        {Burst, 36, 2, {BEAD_ATTACK, 1}},
+        {Burst, 36, 3, {BEAD_ATTACK, 2}},
+        {Burst, 36, 4, {BEAD_ATTACK, 3}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlanBeads(c.plan, c.health, c.held), c.choice) << c.plan << " at " << c.health << " with " << c.held;

@@ -6,7 +6,9 @@
 
 namespace {
 
-Fight& TheFight() { return GM->CurrentBattle().fight; }
+Fight& TheFight() {
+    return GM->CurrentBattle().fight;
+}
 
 void JoinParty(const std::string& member) {
     int dog = 0, weapon = 0, armor = 0;
