@@ -38,6 +38,8 @@ public:
     int dispStatusDogNumber = 0;
     int friendListGenre = NOTE_GUESTS;
     int guestTalk = 0;
+    int yatsuTalkIndex = 0; ///< which of the guide's talks comes next
+    bool isTapDogStatus = false;
     bool isTapGuest = false;
     bool isTapWhiteDog = false;
     int activeTabNumber = 0; ///< of the open shop or catalogue

@@ -3,6 +3,14 @@
 #include "data/master_records.h"
 #include "platform/platform.h"
 
+class DogStatus;
+
+/// TODO(shop)
+class DD_DogStatus : public NodeScript {
+public:
+    void SetDogStatus(DogStatus&) {}
+};
+
 /// TODO(shop)
 class GOS_DispSpec : public NodeScript {};
 

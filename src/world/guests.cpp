@@ -118,6 +118,11 @@ void GuestSteps::GuestGoback(GuestStatus& guestData) {
     SendToRest(guestData, GM->isGuestDebug ? DEBUG_REST_STEPS : restHours * STEPS_PER_HOUR);
 }
 
+std::string GuestSteps::GuestName(int guestID) const {
+    const std::string& name = GM->guestStatus[guestID].name;
+    return name.empty() ? GM->guestGiftData[guestID].guestDefName : name;
+}
+
 bool GuestSteps::CheckTheGuestAtRoom(int guestID) const {
     const GuestStatus& guest = GM->guestStatus[guestID];
     return guest.IsIn(CharaStatus::STAY) && guest.staySpotID != 0;

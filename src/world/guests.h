@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class GuestStatus;
 
 /// The spirits who visit in duty mode: they join with the story, come, stay, leave a gift and rest.
@@ -17,6 +19,8 @@ public:
     void CheckComeMyHouse(GuestStatus& dogData) { CheckGuestStayHouse(dogData); }
     void GuestGoback(GuestStatus& guestData);
 
+    /// One who has only just joined has none of its own yet, and goes by the default.
+    std::string GuestName(int guestID) const;
     bool CheckTheGuestAtRoom(int guestID) const;
     /// The dog whistle's call: several attempts at once. True when the guest is in the room afterwards.
     bool WhistleForGuest(int guestID);

@@ -28,6 +28,20 @@ bool IsDutyLost(int dutyID) {
     return false;
 }
 
+bool IsFinderSound(const DogNotifData& notice) {
+    if (notice.areaGenre == FINDER_SUB_DOG) {
+        const int number = notice.dogID - SUBDOG_ID_BASE;
+        return number >= 1 && number <= SUB_DOG_DATA_NUMBER && !IsPatrolFind(notice.foundID);
+    }
+    return notice.dogID >= 0 && notice.dogID < INU_NUMBER_MAX && GM->areaDrop[FINDER_MAIN_DOG].has(notice.areaID);
+}
+
+bool IsKnown(int foundID) {
+    if (IsPatrolFind(foundID)) return GM->FindByID(foundID).pID == foundID;
+    const int treasure = foundID - FOUND_TREASURE_BASE;
+    return foundID == FOUND_NOTHING || (GM->sachiItem.has(treasure) && GM->sachiItem[treasure].inData);
+}
+
 std::span<DogNotifData> Notices() {
     SaveData& player = *GM->player;
     return std::span<DogNotifData>(player.dogNotif).first(std::clamp(player.dogNotifNumber, 0, player.dogNotif.size()));
@@ -60,6 +74,17 @@ void FoundNotices::DeleteDogNotificaton(int delNum) {
 
 bool FoundNotices::checkDogNotifList(int pID) const {
     return std::ranges::count(Notices(), pID, &DogNotifData::foundID) > 0;
+}
+
+bool FoundNotices::IsNoticeSound(const DogNotifData& notice) const {
+    return IsFinderSound(notice) && IsKnown(notice.foundID);
+}
+
+void FoundNotices::KeepOnlyUnreadFinds() {
+    for (int place = GM->player->dogNotifNumber - 1; place >= 0; --place) {
+        const DogNotifData& notice = GM->player->dogNotif[place];
+        if (!IsPatrolFind(notice.foundID) || !IsNoticeSound(notice)) DeleteDogNotificaton(place);
+    }
 }
 
 void FoundNotices::ReEntryDogNotif(int pID) {

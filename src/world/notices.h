@@ -1,5 +1,7 @@
 #pragma once
 
+struct DogNotifData;
+
 /// A notice's `areaGenre`, and the set of `areaDrop` that goes with it.
 enum FinderKind : int { FINDER_MAIN_DOG = 0, FINDER_SUB_DOG = 1 };
 
@@ -10,6 +12,10 @@ public:
     void EntryDogNotification(int getNotif, int dogID, int areaID, bool isReEntry = false);
     void DeleteDogNotificaton(int delNum);
     bool checkDogNotifList(int pID) const;
+    /// False for a notice of a dog, an area or a thing that the game does not know, as a damaged save may hold.
+    bool IsNoticeSound(const DogNotifData& notice) const;
+    /// Deletes the notices that there is nothing more to read in.
+    void KeepOnlyUnreadFinds();
 
     /// Reports a find again, without raising its flag again.
     void ReEntryDogNotif(int pID);

@@ -19,12 +19,6 @@ public:
     Ref<Label> GetSachiTotalPrice;
 };
 
-/// TODO(world)
-class DD_HowToPlayList : public NodeScript {
-public:
-    void SetVersion(int) {}
-};
-
 /// TODO(duty): what others already call.
 class WorldPending {
 public:

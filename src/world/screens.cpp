@@ -1,13 +1,17 @@
 #include "world/screens.h"
 
 #include "room/room_registry.h"
+#include "room/small_scripts.h"
+#include "ui/scroll_list.h"
 #include "ui/show.h"
+#include "world/talisman_view.h"
 
 void WorldScreens::Describe(ScriptTypeBuilder<SceneObjectManager_MainRoom>& type) {
-    // TODO(world): STORED, once the screens are in the scene.
-    OPTIONAL(ScreenQuest, PostBoxWindow, InubueMenu, HowToPlayList);
+    STORED(PostBoxWindow, PostBoxBoard, InubueMenu, HowToPlayList, GetFudaScreen, fudaGuest, senjaFuda);
+    // TODO(duty): STORED, once the screen is in the scene.
+    OPTIONAL(ScreenQuest);
 }
 
 void WorldScreens::HideScreens() const {
-    Hide(ScreenQuest, PostBoxWindow, InubueMenu, HowToPlayList);
+    Hide(ScreenQuest, PostBoxWindow, InubueMenu, HowToPlayList, GetFudaScreen);
 }

@@ -2,6 +2,9 @@
 
 #include "platform/script_type.h"
 
+class DD_FudaGuestImage;
+class GOS_ScrollBoard;
+class GOS_SenjaFuda;
 class SceneObjectManager_MainRoom;
 
 /// The main room's references to the duty screen, the post box, the whistle and the help list
@@ -12,4 +15,10 @@ struct WorldScreens {
     void HideScreens() const;
 
     NodeRef ScreenQuest, PostBoxWindow, InubueMenu, HowToPlayList;
+    Ref<GOS_ScrollBoard> PostBoxBoard;
+
+    // The gift of a talisman
+    NodeRef GetFudaScreen;
+    Ref<DD_FudaGuestImage> fudaGuest;
+    Ref<GOS_SenjaFuda> senjaFuda;
 };

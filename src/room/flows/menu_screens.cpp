@@ -10,6 +10,7 @@
 #include "room/room_registry.h"
 #include "ui/icons.h"
 #include "ui/money_window.h"
+#include "world/how_to_play_list.h"
 #include "world/pending.h"
 
 namespace {
