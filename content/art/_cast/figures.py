@@ -9,7 +9,7 @@ from .poses import dog_poses, guest_poses
 
 COAT_LETTERS = ("", "a", "b")
 TALKING_DOGS = 4
-TALKING_GUESTS = {"yatsu": "gst_08_yatsu", "w_inu_a": "gst_01_w_inu_a", "w_inu_b": "gst_02_w_inu_b"}
+TALKING_GUESTS = {name.split("_", 2)[2]: name for name in GUESTS}
 PORTRAIT_ZOOM = 2.1
 
 # Guests who are tapped for something other than their notebook page.
