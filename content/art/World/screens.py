@@ -1,4 +1,4 @@
-"""The pictures of the post box, the whistle, the talisman and the patrol report."""
+"""The pictures of the post box, the whistle, the talisman, the patrol report and the help pages."""
 
 import math
 import random
@@ -10,6 +10,7 @@ from _room_pen import (
     INDIGO,
     MOSS,
     PAPER,
+    TATAMI,
     VERMILION,
     WOOD,
     at,
@@ -31,6 +32,7 @@ from _room_pen import (
 )
 
 RING_RADIUS, RING_WIDTH = 132, 36
+FRAME = "M-380-120H380Q410-120 410-90V90Q410 120 380 120H-380Q-410 120-410 90V-90Q-410-120-380-120Z"
 
 
 def _polar(radius, degrees):
@@ -89,16 +91,20 @@ def _talisman_glow():
     return fade, *(shape(outline_of(ray), "url(#fade)", 0) for ray in rays)
 
 
+def _framed(*view):
+    """A strip of scenery for characters to stand before."""
+    return picture(-414, -124, 828, 248, clipped("frame", FRAME, *view), line(FRAME))
+
+
 def _patrol_lane():
     dice = random.Random(4)
-    frame = "M-380-120H380Q410-120 410-90V90Q410 120 380 120H-380Q-410 120-410 90V-90Q-410-120-380-120Z"
     trees = [
         limb(f"M{x} 30V-20", DARK_WOOD, 10) + shape(puff(x, -46, 58, 42, 8, dice), colour)
         for x, colour in ((-320, tint(BLOSSOM, 0.1)), (-206, tint(MOSS, 0.2)), (336, tint(MOSS, 0.2)))
     ]
     gate = limb("M-28 0V-66M28 0V-66M-36-48H36", VERMILION, 7) + limb("M-48-74Q0-62 48-74", VERMILION, 9)
-    view = (
-        shape(frame, tint(INDIGO, 0.82), 0),
+    return _framed(
+        shape(FRAME, tint(INDIGO, 0.82), 0),
         shape("M-410 10Q-280-70-120-10T180-30 410 0V120H-410Z", tint(MOSS, 0.55), 0),
         shape("M-410 30Q-200 6 0 26T410 22V120H-410Z", tint(MOSS, 0.3)),
         shape("M-420 78Q-200 44 20 62T420 52V100Q200 122 0 108T-420 126Z", tint(WOOD, 0.45)),
@@ -108,7 +114,40 @@ def _patrol_lane():
         flower(280, 48, 7, PAPER),
         flower(-262, 46, 7, PAPER),
     )
-    return clipped("frame", frame, *view), line(frame)
+
+
+def _parlour():
+    dice = random.Random(2)
+    lattice = "".join(f"M{x}-120V24" for x in range(-410, 411, 68) if abs(x) > 110) + "".join(
+        f"M-410 {y}H-138M138 {y}H410" for y in (-72, -24)
+    )
+    return _framed(
+        shape(FRAME, tint(INDIGO, 0.82), 0),
+        shape(puff(-70, 10, 110, 56, 9, dice), tint(MOSS, 0.35)),
+        shape(puff(100, -70, 96, 56, 9, dice), tint(BLOSSOM, 0.1)),
+        *(box(x, -130, 282, 160, tint(PAPER, 0.6)) for x in (-420, 138)),
+        line(lattice, WOOD, 5),
+        box(-420, 22, 840, 18, WOOD),
+        box(-420, 40, 840, 90, TATAMI),
+        line("M-150 44L-200 120M150 44L200 120", shade(MOSS, 0.3), 10),
+    )
+
+
+def _theatre():
+    curtain = (
+        shape("M-420-130H-270Q-280-30-372 30Q-344 70-350 130H-420Z", VERMILION)
+        + line("M-320-110Q-330-40-386 20M-368-110Q-372-40-398 14", shade(VERMILION, 0.3))
+        + limb("M-414 22Q-392 40-368 30", GOLD, 8)
+    )
+    return _framed(
+        shape(FRAME, tint(INDIGO, 0.2), 0),
+        oval(10, -62, 38, 38, tint(GOLD, 0.45), 0),
+        shape("M-410 30Q-260-50-110 10T170-6 410 20V120H-410Z", INDIGO, 0),
+        box(-420, 56, 840, 80, WOOD),
+        line("M-410 88H410", shade(WOOD), 3),
+        curtain,
+        at(0, 0, curtain, flip=True),
+    )
 
 
 def pictures():
@@ -117,4 +156,6 @@ def pictures():
     ring = f'<circle r="{RING_RADIUS}" fill="none" stroke="#FFFFFF" stroke-width="{RING_WIDTH}"/>'
     yield "World/whistle_ring", picture(-168, -168, 336, 336, ring)
     yield "World/talisman_glow", picture(-520, -520, 1040, 1040, *_talisman_glow())
-    yield "World/patrol_lane", picture(-414, -124, 828, 248, *_patrol_lane())
+    yield "World/patrol_lane", _patrol_lane()
+    yield "World/parlour", _parlour()
+    yield "World/theatre", _theatre()

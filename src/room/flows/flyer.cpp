@@ -41,7 +41,7 @@ void WaitForAdToClose() {
     EndAd();
     GM->objMG->MenuScreen->get<GOS_MenuScreen>()->SetOffChirashiInu();
     GM->chirashiDogNumber = NO_FLYER_DOG;
-    EnterPhase(FLYER_DONE);
+    GM->EnterPhase(FLYER_DONE);
 }
 
 void ReturnToMenu() {

@@ -132,7 +132,7 @@ void WaitForAdToEnd() {
     AdsManager& ads = *GM->unloadsSOM->adsManager;
     if (ads.checkOnShowing()) return;
     EndAd();
-    ads.checkOnComplete() ? StartCalling() : EnterPhase(GUIDE_TALK);
+    ads.checkOnComplete() ? StartCalling() : GM->EnterPhase(GUIDE_TALK);
     ads.LoadAd();
 }
 
@@ -157,7 +157,7 @@ void BuyExtension() {
     GM->SetOnHaveGoods(GOODS_ROOM_EXPANSION);
     GP::gEvt->ms_EV_EF_ON(EF_ROOM_UPGRADE_DONE);
     GM->AutoSave();
-    EnterPhase(GUIDE_EXTENSION_PAID);
+    GM->EnterPhase(GUIDE_EXTENSION_PAID);
 }
 
 void RunExtensionOffer() {

@@ -41,7 +41,7 @@ void ScaleCard(float factor) {
 void BringLightBack() {
     GM->SetBGLight(0, LIGHT_SPEED);
     Hide(GM->objMG->senjaFuda, GM->objMG->fudaGuest);
-    EnterPhase(TALISMAN_LIGHTS_UP);
+    GM->EnterPhase(TALISMAN_LIGHTS_UP);
 }
 
 void SetUpScene() {
@@ -65,7 +65,7 @@ void Arrive() {
     GM->objMG->fudaGuest->SetColorPoint(std::min((frame - APPEAR_FRAME) * BRIGHTEN_A_FRAME, 255));
     if (frame < SPEAK_FRAME) return;
     TalkOfGiver({"{}は%rわたしたいものがあるようです。%w%F", "{} has something to give you.%w%F"});
-    EnterPhase(TALISMAN_OFFER);
+    GM->EnterPhase(TALISMAN_OFFER);
 }
 
 void Offer() {
@@ -74,13 +74,13 @@ void Offer() {
     GM->objMG->senjaFuda->ResetPosition(0);
     Show(GM->objMG->senjaFuda);
     ScaleCard(STAMP_FROM_SCALE);
-    EnterPhase(TALISMAN_STAMP);
+    GM->EnterPhase(TALISMAN_STAMP);
 }
 
 void Stamp() {
     if (GM->eventTimer++ < STAMP_FRAMES) return ScaleCard(STAMP_SHRINK);
     GM->SoundIn(SE_STAMP);
-    EnterPhase(TALISMAN_WAIT_FOR_TAP);
+    GM->EnterPhase(TALISMAN_WAIT_FOR_TAP);
 }
 
 void ReceiveOnTap() {
