@@ -27,6 +27,9 @@ class AlbumPending {
 public:
     bool CheckCameraEnable() const { return false; }
     void UpDateTechoMessage(TECHO) {}
+    void SetAlbumBoard() {}
+    void ReupDogList() {}
+    bool isProfSelecting = false;
     int cameraModeFull = 0;
     int dogListPage = 0;
     Table<IntRect, 10> photoSplitData;

@@ -6,6 +6,7 @@
 #include "room/flow.h"
 #include "room/goods_window.h"
 #include "room/room_registry.h"
+#include "shop/item_box_screen.h"
 #include "ui/button.h"
 #include "ui/money_window.h"
 

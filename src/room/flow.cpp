@@ -6,7 +6,9 @@
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "frame/gp.h"
+#include "room/room_registry.h"
 #include "tamlib/message.h"
+#include "ui/money_window.h"
 
 namespace {
 
@@ -51,6 +53,20 @@ bool CancelPressed() {
 
 bool ReturnPressed() {
     return WithBackKeySound(Pressed(BTN_CANCEL) || Pressed(BTN_BACK_KEY));
+}
+
+bool Answered(int nextPhase) {
+    if (!CancelPressed() && !Pressed(BTN_YES)) return false;
+    GM->RemoveBuyYesNo();
+    GM->eventPhase = nextPhase;
+    return Pressed(BTN_YES);
+}
+
+void HandBackToTutorial(int waitingFlag, int nextFlag) {
+    GP::gEvt->ms_EV_EF_OFF(waitingFlag);
+    GP::gEvt->ms_EV_EF_ON(nextFlag);
+    GM->objMG->moneyWindow->SetDisp(false);
+    GM->eventPhase = ROOM_IDLE;
 }
 
 void ReturnToRoom() {

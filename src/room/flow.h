@@ -45,6 +45,11 @@ bool CancelPressed();
 /// The room's return button, or the back key.
 bool ReturnPressed();
 
+/// For the phase of an open buy dialog: any answer closes it and leads to `nextPhase`. True when the answer is yes.
+bool Answered(int nextPhase);
+
+/// Ends a step of collect mode's tutorial: the room goes idle, bare, for the script that `nextFlag` starts.
+void HandBackToTutorial(int waitingFlag, int nextFlag);
 /// Shows the room's buttons and goes idle.
 void ReturnToRoom();
 

@@ -31,18 +31,17 @@ bool IsListed(const GoodsData& goods, int tabValue) {
 }
 
 void AddRow(GOS_ScrollBoard& board, const GoodsData& goods) {
-    const NodeRef node = board.AddRow("catalogButton");
-    buttonAction& row = *node->get<buttonAction>();
+    buttonAction& row = *board.AddRow("catalogButton")->get<buttonAction>();
     row.gBtnValue = goods.uid;
+    row.exObect[CATALOG_ROW_BOARD] = board.node;
+    ShowGoodsOnRow(row, goods);
+}
 
-    auto& parts = row.exObect;
+void ShowNames(const List<NodeRef>& parts, const GoodsData& goods, const std::string& subName) {
     parts[CATALOG_ROW_PICTURE]->get<SpriteRenderer>()->sprite = goods.spriteImage;
     parts[CATALOG_ROW_NAME]->get<Label>()->text = goods.name;
-    parts[CATALOG_ROW_NAME]->localPosition = {0, goods.cName.empty() ? 0 : NAME_LIFT, 0};
-    parts[CATALOG_ROW_SUB_NAME]->get<Label>()->text = goods.cName;
-    Show(parts[CATALOG_ROW_SMALL_MARK], goods.areaSize == SPOT_SMALL);
-    Show(parts[CATALOG_ROW_LARGE_MARK], goods.areaSize == SPOT_LARGE);
-    parts[CATALOG_ROW_BOARD] = board.node;
+    parts[CATALOG_ROW_NAME]->localPosition = {0, subName.empty() ? 0 : NAME_LIFT, 0};
+    parts[CATALOG_ROW_SUB_NAME]->get<Label>()->text = subName;
 }
 
 void FillBoard(GOS_ScrollBoard& board) {
@@ -54,6 +53,17 @@ void FillBoard(GOS_ScrollBoard& board) {
 }
 
 } // namespace
+
+void ShowGoodsOnRow(const buttonAction& row, const GoodsData& goods) {
+    ShowNames(row.exObect, goods, goods.cName);
+    Show(row.exObect[CATALOG_ROW_SMALL_MARK], goods.areaSize == SPOT_SMALL);
+    Show(row.exObect[CATALOG_ROW_LARGE_MARK], goods.areaSize == SPOT_LARGE);
+}
+
+void ShowFoodOnRow(const buttonAction& row, const GoodsData& food, const std::string& subName) {
+    ShowNames(row.exObect, food, subName);
+    Hide(row.exObect[CATALOG_ROW_SMALL_MARK], row.exObect[CATALOG_ROW_LARGE_MARK]);
+}
 
 void GoodsCatalog::SetCatalogItems() {
     for (const NodeRef board : CatalogBoards()) FillBoard(*board->get<GOS_ScrollBoard>());
@@ -73,9 +83,7 @@ void GoodsCatalog::CheckTheGoodIsSetonAll() {
 }
 
 void GoodsCatalog::ResetGoodsElementSelect() {
-    const GOS_ScrollBoard& board = *CatalogBoards()[GM->activeTabNumber]->get<GOS_ScrollBoard>();
-    for (int index = 0; index < board.elementNumber; ++index)
-        Hide(board.element[index]->get<buttonAction>()->exObect[CATALOG_ROW_SELECTED_MARK]);
+    GM->unloadsSOM->goodsCatalogWindow->get<GOS_GoodsWindow>()->MarkRow(GM->activeTabNumber, nullptr);
 }
 
 void GoodsCatalog::SetDispGoodsSetup(int goodsID, NodeRef selectObject) {

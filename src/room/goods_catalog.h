@@ -2,7 +2,11 @@
 
 #include "platform/ref.h"
 
+#include <string>
+
+class buttonAction;
 class GOS_ScrollBoard;
+struct GoodsData;
 
 /// The `exObect` entries of a "catalogButton" row, which the food selector uses as well.
 enum CatalogRowPart : int {
@@ -18,6 +22,10 @@ enum CatalogRowPart : int {
     CATALOG_ROW_NEW_MARK = 11,
 };
 
+/// Fill the picture, the names and the size marks of a catalogue row or a shop row.
+void ShowGoodsOnRow(const buttonAction& row, const GoodsData& goods);
+void ShowFoodOnRow(const buttonAction& row, const GoodsData& food, const std::string& subName);
+
 /// The catalogue of owned goods, from which the player picks what to place.
 class GoodsCatalog {
 public:
@@ -32,4 +40,5 @@ public:
     void SetDispGoodsSetup(int goodsID, NodeRef selectObject);
 
     int settingGoodsID = -1; ///< the goods picked, or -1
+    int settingSpotID = 0;   ///< where they are about to be placed
 };

@@ -54,6 +54,11 @@ void GOS_GoodsWindow::SetGoodsData(int goodsid, bool forShop) {
     Write(info, forShop ? goods.shopInfo : goods.info);
 }
 
+void GOS_GoodsWindow::MarkRow(int tab, NodeRef picked) const {
+    for (const NodeRef row : listBoard[tab]->get<GOS_ScrollBoard>()->Rows())
+        Show(row->get<buttonAction>()->exObect[CATALOG_ROW_SELECTED_MARK], row == picked);
+}
+
 SCRIPT_TYPE(GOS_GoodsSetup, NodeScript) {
     STORED(title, image, info);
 }

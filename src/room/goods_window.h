@@ -14,6 +14,8 @@ public:
     void ChangeDoneButton(int bNumber);
     /// Fills the three texts; uids 0 and 900 blank them.
     void SetGoodsData(int goodsid, bool forShop);
+    /// Shows the selection mark on that row of a tab, or on none.
+    void MarkRow(int tab, NodeRef picked) const;
 
     List<Ref<buttonAction>> tabButton;
     List<NodeRef> tabOn, tabOff;

@@ -2,20 +2,15 @@
 
 #include "room/goods_window.h"
 #include "room/room_registry.h"
-#include "shop/pending.h"
-#include "ui/money_window.h"
+#include "shop/item_box_screen.h"
 #include "ui/show.h"
 
 void ShopScreens::Describe(ScriptTypeBuilder<SceneObjectManager_MainRoom>& type) {
-    // TODO(shop): STORED, once the screens are in the scene.
-    OPTIONAL(SelectDogMenu, DogStatusList, ScreenStatus, DogSkinChanger);
-    OPTIONAL(ScreenItemBox, SelectGenre, ScreenFoodMch);
-    OPTIONAL(ScreenItemShop, wShopWindow);
-    OPTIONAL(gShopWindow, FoodSelector);
-    OPTIONAL(notoWindow);
+    STORED(SelectDogMenu, DogStatusList, ScreenStatus, DogSkinChanger, ScreenItemBox);
+    STORED(SelectGenre, gShopWindow, ScreenItemShop, ScreenFoodMch, FoodSelector);
 }
 
 void ShopScreens::HideScreens() const {
     Hide(SelectDogMenu, DogStatusList, ScreenStatus, DogSkinChanger, ScreenItemBox, SelectGenre, ScreenFoodMch,
-         ScreenItemShop, gShopWindow, FoodSelector, notoWindow);
+         ScreenItemShop, gShopWindow, FoodSelector);
 }

@@ -3,7 +3,6 @@
 #include "platform/script_type.h"
 
 class GOS_GoodsWindow;
-class GOS_MoneyWindow;
 class GOS_Screen_ItemBox;
 class SceneObjectManager_MainRoom;
 
@@ -15,7 +14,6 @@ struct ShopScreens {
 
     NodeRef SelectDogMenu, DogStatusList, ScreenStatus, DogSkinChanger;
     NodeRef ScreenItemBox, SelectGenre, ScreenFoodMch;
-    Ref<GOS_Screen_ItemBox> ScreenItemShop, wShopWindow;
+    Ref<GOS_Screen_ItemBox> ScreenItemShop;
     Ref<GOS_GoodsWindow> gShopWindow, FoodSelector;
-    Ref<GOS_MoneyWindow> notoWindow;
 };

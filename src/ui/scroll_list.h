@@ -24,6 +24,7 @@ public:
     /// Ends a rebuild: lays the rows out, clips their buttons to the plate, and sizes the range and the bar.
     void Finish(bool scrollToTop = true);
     Ref<GOS_ListPlate> Plate() const;
+    std::span<const NodeRef> Rows() const { return {element.data(), static_cast<size_t>(elementNumber)}; }
 
     void firstInit();
     void firstInit(bool forceInit);

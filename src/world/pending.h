@@ -10,7 +10,7 @@ class GOS_Screen_Quest : public NodeScript {
 public:
     void DispStartActiveList() {}
     void DispGenreList() {}
-    NodeRef genreList;
+    NodeRef genreList, chooseDogs;
 
     // The nodes of these names in content/parts/world/patrol_report.yaml
     NodeRef notifList, GetSachiWindow, GetSachiBoard;
@@ -48,6 +48,10 @@ public:
     void CheckTreasureMap() {}
     void SetQuestNumbers() {}
     int yOmakasePhase = 0;
+
+    // Called by the dog menu
+    int getDogNumberNext(int nowNum, bool /*isNext*/) const { return nowNum; }
+    Table<float, 5> GetActiveDogStatus(int /*dID*/) { return {}; }
 
     // Called by the battle
     void SetQuestReward(Table<int, 10>& intoArray, int /*questID*/) { intoArray[2] = -1; }

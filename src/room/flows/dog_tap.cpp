@@ -3,7 +3,7 @@
 #include "control/game_manager.h"
 #include "room/flow.h"
 #include "room/room_registry.h"
-#include "shop/pending.h"
+#include "shop/dog_status.h"
 
 namespace {
 

@@ -24,7 +24,6 @@ enum GuidePhase : int {
     GUIDE_EXTENSION_EXPLAIN = 2650,
     GUIDE_EXTENSION_OFFER = 2651,
     GUIDE_EXTENSION_PAID = 2652,
-    GUIDE_EXTENSION_BUILD = 2653,
 };
 
 /// The values of BTN_SELECT on his panel.
@@ -35,7 +34,7 @@ constexpr int CALL_STEPS = 13, CALL_COOLDOWN_STEPS = 96;
 constexpr int EXTENSION_PRICE = 5000, EXTENDED_ROOM = 1;
 constexpr int PAYING_FRAMES = 30;
 
-void Say(const std::string& script, GuidePhase next) {
+void Say(const std::string& script, int next) {
     GM->SetGameEventer("evt02a_event", script, EVENT_DISPLAY_NONE, false);
     GM->RemoveYatsuCommand();
     GM->eventPhase = next;
@@ -169,7 +168,7 @@ void RunExtensionOffer() {
 }
 
 void WaitForPayment() {
-    if (++GM->eventTimer >= PAYING_FRAMES) Say("X_YATSU_ROOM_UPGRADE_RUN", GUIDE_EXTENSION_BUILD);
+    if (++GM->eventTimer >= PAYING_FRAMES) Say("X_YATSU_ROOM_UPGRADE_RUN", ROOM_UPGRADE_RESTART);
 }
 
 void ReloadExtendedRoom() {
@@ -190,7 +189,7 @@ const RoomFlow flow{
     {GUIDE_EXTENSION_EXPLAIN, ShowExtensionOffer},
     {GUIDE_EXTENSION_OFFER, RunExtensionOffer},
     {GUIDE_EXTENSION_PAID, WaitForPayment},
-    {GUIDE_EXTENSION_BUILD, ReloadExtendedRoom},
+    {ROOM_UPGRADE_RESTART, ReloadExtendedRoom},
 };
 
 } // namespace

@@ -6,15 +6,11 @@
 #include "frame/gp.h"
 #include "room/flow.h"
 #include "room/flows/hub.h"
-#include "room/goods_window.h"
 #include "room/room_registry.h"
-#include "shop/pending.h"
 #include "tamlib/game_clock.h"
 #include "ui/money_window.h"
 
 namespace {
-
-constexpr int ITEM_SHOP_TABS = 5;
 
 void OpenDogMenu(int dogNumber) {
     GM->dispStatusDogNumber = dogNumber;
@@ -69,28 +65,8 @@ void OpenGuestNote(int number) {
         ShowNote(note, NOTE_GUESTS, note->SetGuestData(number, false), GUEST_NOTE_OPEN);
 }
 
-void OpenWhiteDogGoodsShop() {
-    const Ref<GOS_GoodsWindow> window = GM->objMG->gShopWindow;
-    window->Setup();
-    window->SetGoodsData(0, true);
-    GM->shopSelectNumber = -1;
-    GM->SetGoodsShop(0, true);
-    GM->eventPhase = GOODS_SHOP_OPEN;
-}
-
-void OpenWhiteDogItemShop() {
-    const Ref<GOS_Screen_ItemBox> window = GM->objMG->ScreenItemShop;
-    Show(window);
-    Hide(window->goodAtWeaponObj);
-    GM->SetWeaponShop(window, GM->wShopAllData[0], GM->wShopAllDataNumber[0], ITEM_SHOP_TABS);
-    GM->ShopListHaveCheck();
-    GM->RemoveSpecInfo(window->specGOS);
-    window->SetInfoMessage("");
-    GM->eventPhase = ITEM_SHOP_OPEN;
-}
-
 void OpenWhiteDogShop(bool sellsGoods) {
-    sellsGoods ? OpenWhiteDogGoodsShop() : OpenWhiteDogItemShop();
+    sellsGoods ? GM->OpenGoodsShop(true) : GM->OpenItemShop(true);
     GM->HideMenuButton();
     GM->activeTabNumber = 0;
     GM->nowMenuScreen = MENU_SHOPS;

@@ -87,8 +87,8 @@ def check(data):
             yield chest, "the rates of a chest must add up to 100"
     yield from check_shop_sizes(data.item_shop, SHOP_ROWS)
     for row in data.item_shop:
-        if row.stock and (row.shop != WHITE_SHOP or row.variant != "tool"):
-            yield row, "only the white dogs' tools can have a limited stock"
+        if row.stock and row.shop != WHITE_SHOP:
+            yield row, "only the white dogs' shop can have a limited stock"
 
 
 def encode(data, out):
