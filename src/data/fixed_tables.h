@@ -10,8 +10,7 @@
 /// Names and numbers that are built into the game instead of loaded.
 class FixedTables {
 public:
-    template <int N>
-    using Names = Table<std::string, N>;
+    template <int N> using Names = Table<std::string, N>;
 
     // Room figures, under "Prefabs/Inus/"
     static const Names<INU_NUMBER_MAX> dogPrefabName;

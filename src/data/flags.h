@@ -131,9 +131,9 @@ constexpr int EVENT_FLAG_WORDS = 200;
 
 // Three banks of numbered flags: base + n, for n below FLAG_BANK_SIZE.
 constexpr int FLAG_BANK_SIZE = 1000;
-constexpr int EF_QUEST_BASE = 1000;    ///< quest flag n
-constexpr int EF_FOUND_BASE = 2000;    ///< patrol find n was found or is cooling down
-constexpr int EF_CLEARED_BASE = 3000;  ///< duty n is cleared
+constexpr int EF_QUEST_BASE = 1000;   ///< quest flag n
+constexpr int EF_FOUND_BASE = 2000;   ///< patrol find n was found or is cooling down
+constexpr int EF_CLEARED_BASE = 3000; ///< duty n is cleared
 
 /// Quest flag numbers (for checkQuestFlag).
 enum QuestNumber : int {

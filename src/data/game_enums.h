@@ -132,9 +132,9 @@ enum TECHO : int {
 
 /// The menu that a new duty is announced for.
 enum AddQuest : int {
-    Fenwol = 0,    ///< duties
-    Toubatsu = 1,  ///< campaigns
-    Haken = 2,     ///< campaigns and dispatch
+    Fenwol = 0,   ///< duties
+    Toubatsu = 1, ///< campaigns
+    Haken = 2,    ///< campaigns and dispatch
 };
 
 /// The scripted guard commands of auto battle.
@@ -244,7 +244,7 @@ enum GameMode : int {
 // Characters with master data.
 constexpr int INU_NUMBER_MAX = 8;
 constexpr int GUEST_DATA_NUMBER = 14;
-constexpr int SUB_DOG_DATA_NUMBER = 12;  ///< numbered from 1
+constexpr int SUB_DOG_DATA_NUMBER = 12; ///< numbered from 1
 
 // Character slots.
 constexpr int DOG_STATUS_MAX = 16;
@@ -260,9 +260,9 @@ constexpr int SUBDOG_ID_BASE = 128;
 /// The world moves in steps of five minutes.
 constexpr int STEPS_PER_HOUR = 12;
 
-constexpr int efDataLength = 5;   ///< values per step of a battle effect script
-constexpr int armDataLength = 4;  ///< values per step of an arm sequence
-constexpr int EFFECT_REACTION_BASE = 200;  ///< reaction n is effect script EFFECT_REACTION_BASE + n
+constexpr int efDataLength = 5;           ///< values per step of a battle effect script
+constexpr int armDataLength = 4;          ///< values per step of an arm sequence
+constexpr int EFFECT_REACTION_BASE = 200; ///< reaction n is effect script EFFECT_REACTION_BASE + n
 constexpr int PREOBJECT_MAX = 50;
 
 /// The master switch that the debug switches start from.

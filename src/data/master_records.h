@@ -13,18 +13,18 @@
 struct GoodsData {
     int uid = 0;
     std::string name;
-    std::string cName;  ///< the name in the catalogue; may be empty
+    std::string cName; ///< the name in the catalogue; may be empty
     std::string cNameShort;
-    std::string structureName;  ///< "Structure/..."; its template is "Goods/" + this
+    std::string structureName; ///< "Structure/..."; its template is "Goods/" + this
     std::string prefabName;
-    std::string catalogName;  ///< its picture under "Images/GoodsCatalog/"
-    SpriteRef spriteImage;    ///< set by the catalogue
-    int areaSize = 0;         ///< 0 takes a small spot, 1 a large one
+    std::string catalogName; ///< its picture under "Images/GoodsCatalog/"
+    SpriteRef spriteImage;   ///< set by the catalogue
+    int areaSize = 0;        ///< 0 takes a small spot, 1 a large one
     std::string info;
-    int kind = 0;  ///< catalogue tab
+    int kind = 0; ///< catalogue tab
     std::string shopInfo;
-    int setSpotNumber = 0;           ///< number of seats
-    Table<int, 6> setSpotDataIndex;  ///< per seat, its row of `goodsInuPosData`
+    int setSpotNumber = 0;          ///< number of seats
+    Table<int, 6> setSpotDataIndex; ///< per seat, its row of `goodsInuPosData`
 };
 
 /// One seat on a goods item.
@@ -32,16 +32,16 @@ struct GoodsInuPosData {
     int pid = 0;
     int goodsID = 0;
     int actionCount = 0;
-    Table<int, 10> actionNum;               ///< the place patterns of this seat
-    Table<int, ATDOG_NUMBER_MAX> favorate;  ///< liking per character id
+    Table<int, 10> actionNum;              ///< the place patterns of this seat
+    Table<int, ATDOG_NUMBER_MAX> favorate; ///< liking per character id
 };
 
 /// A row of a goods shop or a food shop.
 struct GoodsShopData {
-    int pid = 0;   ///< goods uid
-    int pack = 0;  ///< servings per purchase
+    int pid = 0;  ///< goods uid
+    int pack = 0; ///< servings per purchase
     int price = 0;
-    int pKind = 0;  ///< a Currency
+    int pKind = 0; ///< a Currency
     int onShopFlag = 0;
     int newArrivalFlag = 0;
 };
@@ -52,12 +52,12 @@ struct PatrolData {
     std::string found_any;
     int setupQuestID = 0;
     std::string notification;
-    int clearSetFlag = 0;  ///< event flag set at the first report
+    int clearSetFlag = 0; ///< event flag set at the first report
     int foundRate = 0;
-    Table<int, 4> rateFlag;  ///< quest flag numbers; each adds its `rateFlagAdd` while set
+    Table<int, 4> rateFlag; ///< quest flag numbers; each adds its `rateFlagAdd` while set
     Table<int, 4> rateFlagAdd;
     int needPPower = 0;
-    int repeatEnableTime = 0;  ///< world steps; 0 is found only once
+    int repeatEnableTime = 0; ///< world steps; 0 is found only once
     int foundItem = 0;
 };
 
@@ -67,7 +67,7 @@ struct QuestData {
     std::string title;
     std::string info_short;
     std::string info_long;
-    int cost_time = 0;  ///< hours
+    int cost_time = 0; ///< hours
     int dogLimit = 0;
     int needItem = 0;
     int reward_toku = 0;
@@ -78,11 +78,11 @@ struct QuestData {
     int report_complate = 0;
     int report_faild = 0;
     int report_pattern = 0;
-    int successRateBase = 0;  ///< percent; a battle keeps its stage here
+    int successRateBase = 0; ///< percent; a battle keeps its stage here
     Table<int, 3> needStatusValue;
     Table<int, 3> needStatusRate;
     int iconGenre = 0;
-    int clearOnFlag = 0;  ///< quest flag number, 0 for none
+    int clearOnFlag = 0; ///< quest flag number, 0 for none
 };
 
 /// A story of the quest log.
@@ -90,7 +90,7 @@ struct QuestLogTitle {
     std::string name;
     int pageNumber = 0;
     int replayFlag = 0;
-    int dispPageNumber = 0;  ///< set by the quest log
+    int dispPageNumber = 0; ///< set by the quest log
 };
 
 /// One page of such a story.
@@ -122,7 +122,7 @@ struct QuestItemData {
     int icon = 0;
     int baseRare = 0;
     int price = 0;
-    int maxValue = 0;  ///< stack limit
+    int maxValue = 0; ///< stack limit
 };
 
 /// The treasures of a patrol area, or of a sub dog's outings.
@@ -139,14 +139,14 @@ struct AreaDropData {
 struct WeaponData {
     bool inData = false;
     std::string name;
-    std::string info;  ///< starts with a newline
+    std::string info; ///< starts with a newline
     int genre = 0;
     int icon = 0;
     int baseRare = 0;
     int basePower = 0;
     std::string baseSkillName;
-    int exSkills = 0;                             ///< replaces every dog's second skill; 0 for none
-    Table<Table<int, 2>, INU_NUMBER_MAX> skills;  ///< per main dog
+    int exSkills = 0;                            ///< replaces every dog's second skill; 0 for none
+    Table<Table<int, 2>, INU_NUMBER_MAX> skills; ///< per main dog
 };
 
 struct ArmorData {
@@ -155,14 +155,14 @@ struct ArmorData {
 
     bool inData = false;
     std::string name;
-    std::string info;  ///< starts with a newline
+    std::string info; ///< starts with a newline
     int def = 0;
     int eva = 0;
     int mag = 0;
     int hp = 0;
     int str = 0;
     int speed = 0;
-    Table<int, 3> exEffect;  ///< indexes `aEffectName`; 0 for none
+    Table<int, 3> exEffect; ///< indexes `aEffectName`; 0 for none
     Table<int, 3> exPower;
     int icon = 0;
     int baseRare = 0;
@@ -170,16 +170,16 @@ struct ArmorData {
 
 /// A row of the item shop.
 struct ShopData {
-    int productKind = 0;  ///< a ProductKind
+    int productKind = 0; ///< a ProductKind
     int productID = 0;
     int upFlag = 0;
     int price = 0;
-    int priceGenre = 0;  ///< a Currency
+    int priceGenre = 0; ///< a Currency
     int haveMax = 0;
     int newArrivalFlag = 0;
     int soldOutFlagNumber = 0;
-    List<int> soldOutFlag;  ///< one event flag per piece in stock; none means unlimited
-    int zaiko = 0;          ///< pieces left; set by the shop
+    List<int> soldOutFlag; ///< one event flag per piece in stock; none means unlimited
+    int zaiko = 0;         ///< pieces left; set by the shop
 };
 
 /// A battle's treasure chest.
@@ -187,13 +187,13 @@ struct TreasureData {
     bool inData = false;
     Table<int, 4> sachiID;
     Table<int, 4> getValue;
-    Table<int, 4> getRate;  ///< percent
+    Table<int, 4> getRate; ///< percent
 };
 
 struct SkillData {
     bool inData = false;
     std::string name;
-    int kind = 0;  ///< genre * 10 + variant
+    int kind = 0; ///< genre * 10 + variant
     int element = 0;
     int power = 0;
     int crit = 0;
@@ -206,13 +206,13 @@ struct SkillData {
     int target = 0;
     int action = 0;
     int hitAction = 0;
-    int hitEffect = 0;  ///< effect script, EFFECT_REACTION_BASE and up
+    int hitEffect = 0; ///< effect script, EFFECT_REACTION_BASE and up
     std::string log;
     std::string hitlog;
     int simPower = 0;
     std::string skillInfo;
     int counterGenre = 0;
-    Table<int, 3> powerReview;  ///< what auto duty thinks of it: attack, healing, support
+    Table<int, 3> powerReview; ///< what auto duty thinks of it: attack, healing, support
     int needSpeedReview = 0;
 };
 
@@ -222,7 +222,7 @@ struct BattleStageData {
     std::string stageFileName;
     std::string eventDataName;
     int pointNumber = 0;
-    List<int> pointPos;  ///< 0-100 along the way
+    List<int> pointPos; ///< 0-100 along the way
     List<int> pointIcon;
 };
 
@@ -248,7 +248,7 @@ struct YOmakaseBattleData {
     int defPar = 0;
     int redMDef = 0;
     int mdefPar = 0;
-    Table<Table<int, 2>, 4> regPar;  ///< rows of armour effect and weight
+    Table<Table<int, 2>, 4> regPar; ///< rows of armour effect and weight
     int multiAttackPar = 0;
 };
 
@@ -259,12 +259,12 @@ struct GuestGiftData {
     int giveTokuRate = 0;
     int giveTokuMin = 0;
     int giveTokuMax = 0;
-    int stayCoolDown = 0;  ///< hours of rest after a stay
+    int stayCoolDown = 0; ///< hours of rest after a stay
     std::string guestDefName;
     std::string guestParsonal;
     std::string guestSpecies;
     std::string guestSpecial;
-    std::string guestKariName;  ///< shown until the guest is in the notebook
+    std::string guestKariName; ///< shown until the guest is in the notebook
     int fudaSwitch = 0;
     Table<std::string, 2> infomation;
 };
@@ -280,9 +280,9 @@ struct SubDogData {
     int sdID = 0;
     std::string defaultName;
     std::string blindName;
-    std::string seikaku;  ///< personality
-    std::string kensyu;   ///< breed
-    int defKeduya = 0;    ///< coat gloss * 100
+    std::string seikaku; ///< personality
+    std::string kensyu;  ///< breed
+    int defKeduya = 0;   ///< coat gloss * 100
     Table<std::string, 2> yatsuComment;
 };
 
@@ -296,9 +296,9 @@ struct AtDogData {
     int zeniMin = 0;
     int zeniMax = 0;
     int tokuRate = 0;
-    int comeRate = 0;   ///< out of 255
-    int stayTimer = 0;  ///< hours
-    int comeCast = 0;   ///< hours of rest
+    int comeRate = 0;  ///< out of 255
+    int stayTimer = 0; ///< hours
+    int comeCast = 0;  ///< hours of rest
 };
 
 /// A script that starts by itself once its flag holds.

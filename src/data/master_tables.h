@@ -41,9 +41,9 @@ public:
     int goodsInuPosDataNumber = 0;
 
     // Place patterns: the ways to use a seat
-    int dogActionLength = 0;                  ///< number of poses
-    List<int> placePatternAction;             ///< per pattern, the goods action that it sets
-    Table<List<List<int>>, 192> dogPPattern;  ///< weight by [character id][pattern][pose]
+    int dogActionLength = 0;                 ///< number of poses
+    List<int> placePatternAction;            ///< per pattern, the goods action that it sets
+    Table<List<List<int>>, 192> dogPPattern; ///< weight by [character id][pattern][pose]
 
     // Shops by [shop][row]: n is the ordinary shop, at collect mode's, w the white dogs'
     Table<List<GoodsShopData>, 10> nGShopData, atGShopData, wGShopData;
@@ -60,15 +60,15 @@ public:
     Table<QuestData, 250> dutyQuestData;
     int dutyQuestNumber = 0;
     Table<int, 1000> dQuestIndex;
-    Table<int, 700> reportHeaderID;                 ///< per report, the duty that it opens
-    Table<std::string, 700> reportHeaderEventFile;  ///< per report, its eventer in "evt01_quest"
+    Table<int, 700> reportHeaderID;                ///< per report, the duty that it opens
+    Table<std::string, 700> reportHeaderEventFile; ///< per report, its eventer in "evt01_quest"
     Table<QuestLogTitle, 100> qLogTitle;
     Table<List<QuestLogList>, 100> qLogList;
     int qLogTitleNumber = 0;
 
     // Characters
-    Table<Table<int, 5>, INU_NUMBER_MAX> dogBaseStatus;   ///< HP, attack, defence, speed, magic
-    Table<Table<int, 3>, INU_NUMBER_MAX> dogQuestStatus;  ///< mind, intelligence, vitality
+    Table<Table<int, 5>, INU_NUMBER_MAX> dogBaseStatus;  ///< HP, attack, defence, speed, magic
+    Table<Table<int, 3>, INU_NUMBER_MAX> dogQuestStatus; ///< mind, intelligence, vitality
     Table<int, INU_NUMBER_MAX> dogColorNumber;
     Table<Table<std::string, 3>, INU_NUMBER_MAX> dogColorName;
     Table<GiftBotanData, 256> charaGiftBotanData;
@@ -94,7 +94,7 @@ public:
     // Items and equipment
     Table<SachiItemData, 100> sachiItem;
     Table<QuestItemData, 200> questItem;
-    Table<List<AreaDropData>, 2> areaDrop;  ///< [0] by patrol area, [1] by sub dog
+    Table<List<AreaDropData>, 2> areaDrop; ///< [0] by patrol area, [1] by sub dog
     Table<WeaponData, 100> weaponData;
     Table<ArmorData, 100> armorData;
     Table<int, 30> weaponSortData, armorSortData;
@@ -106,18 +106,18 @@ public:
     Table<TreasureData, 20> treasureData;
 
     // Battle
-    Table<int, 500> armMotionIndex;  ///< a motion id's row in the tables below
+    Table<int, 500> armMotionIndex; ///< a motion id's row in the tables below
     Table<int, 500> armMotionX, armMotionY, armMotionNext, armMotionBaseAdd, armMotionTargetAdd;
     Table<float, 500> armMotionHR, armMotionTR;
-    Table<List<int>, 100> armSetData;  ///< per action, `armDataLength` values a step
+    Table<List<int>, 100> armSetData; ///< per action, `armDataLength` values a step
     Table<int, 100> armSetDataTime;
-    Table<List<int>, 300> effectSetData;  ///< per script, `efDataLength` values a step
+    Table<List<int>, 300> effectSetData; ///< per script, `efDataLength` values a step
     Table<int, 300> effectStepLength;
     Table<std::string, 30> effectFileName;
     Table<SkillData, 200> skillData;
     Table<BattleStageData, 100> bStageData;
     Table<std::string, 30> enemyName;
-    Table<Table<int, 10>, 30> enemyStatusData;  ///< five stats, picture, three skills, stun resistance
+    Table<Table<int, 10>, 30> enemyStatusData; ///< five stats, picture, three skills, stun resistance
     Table<int, 30> enemyGageSize;
     Table<Table<int, 12>, 30> enemyStatusRegElement;
     Table<YOmakaseBattleData, 30> yOmakaseBData;
@@ -130,7 +130,7 @@ public:
     int autoEventMainNumber = 0;
     Table<AutoEventData, 20> autoEventWork;
     int autoEventWorkNumber = 0;
-    Table<List<std::string>, 6> yatsuTalkTitle;          ///< four times of day, any time, the default
-    Table<Table<List<std::string>, 5>, 4> wanTalkTitle;  ///< by [dog][four times of day, any time]
-    Table<Table<List<int>, 5>, 4> wanTalkColor;          ///< the coat that a talk needs; 0 for any
+    Table<List<std::string>, 6> yatsuTalkTitle;         ///< four times of day, any time, the default
+    Table<Table<List<std::string>, 5>, 4> wanTalkTitle; ///< by [dog][four times of day, any time]
+    Table<Table<List<int>, 5>, 4> wanTalkColor;         ///< the coat that a talk needs; 0 for any
 };

@@ -8,7 +8,7 @@ public:
     static constexpr int MONEY_MAX = 99'999'999;
     static constexpr int DUTY_MERITS_MAX = 50;
     static constexpr int COLLECT_MERITS_MAX = 9'999;
-    static constexpr int INUBUE_CHARGE = 240;  ///< whistle power per charge
+    static constexpr int INUBUE_CHARGE = 240; ///< whistle power per charge
 
     /// With `setup`, or a `setupCount` of frames, the room's display counts to the new amount.
     void AddPlayerMoney(int val, bool setup);
