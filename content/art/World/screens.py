@@ -31,6 +31,7 @@ from _room_pen import (
     tint,
 )
 
+SKY = "#CFE3EA"
 RING_RADIUS, RING_WIDTH = 132, 36
 FRAME = "M-380-120H380Q410-120 410-90V90Q410 120 380 120H-380Q-410 120-410 90V-90Q-410-120-380-120Z"
 
@@ -104,7 +105,7 @@ def _patrol_lane():
     ]
     gate = limb("M-28 0V-66M28 0V-66M-36-48H36", VERMILION, 7) + limb("M-48-74Q0-62 48-74", VERMILION, 9)
     return _framed(
-        shape(FRAME, tint(INDIGO, 0.82), 0),
+        shape(FRAME, SKY, 0),
         shape("M-410 10Q-280-70-120-10T180-30 410 0V120H-410Z", tint(MOSS, 0.55), 0),
         shape("M-410 30Q-200 6 0 26T410 22V120H-410Z", tint(MOSS, 0.3)),
         shape("M-420 78Q-200 44 20 62T420 52V100Q200 122 0 108T-420 126Z", tint(WOOD, 0.45)),
@@ -122,7 +123,7 @@ def _parlour():
         f"M-410 {y}H-138M138 {y}H410" for y in (-72, -24)
     )
     return _framed(
-        shape(FRAME, tint(INDIGO, 0.82), 0),
+        shape(FRAME, SKY, 0),
         shape(puff(-70, 10, 110, 56, 9, dice), tint(MOSS, 0.35)),
         shape(puff(100, -70, 96, 56, 9, dice), tint(BLOSSOM, 0.1)),
         *(box(x, -130, 282, 160, tint(PAPER, 0.6)) for x in (-420, 138)),

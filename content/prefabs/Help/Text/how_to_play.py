@@ -1,7 +1,8 @@
-"""The pages of the How to Play list: a title, a little scene, and a card for each point."""
+"""The pages of the How to Play list, and two that the guide hands over: a title, a little scene, and a card for each point."""
 
-HEAD_HEIGHT, CARD_PITCH = 450, 264
+HEAD_HEIGHT, CARD_PITCH = 404, 264
 WINDOW_HEIGHT = 1248
+AUTO_DUTY_ON = 10  # the value of BTN_CLOSE_HELP that switches auto duty on
 
 
 def _point(icon, ja_title, en_title, ja, en):
@@ -20,7 +21,7 @@ def _prop(icon, x, y=-44, size=140):
 def _page(title, scenery, cast, *points):
     height = max(HEAD_HEIGHT + len(points) * CARD_PITCH, WINDOW_HEIGHT)
     top = height // 2
-    scene = {"name": "scene", "pos": [0, top - 304], "SpriteRenderer": {"sprite": f"Images/World/{scenery}"}}
+    scene = {"name": "scene", "pos": [0, top - 256], "SpriteRenderer": {"sprite": f"Images/World/{scenery}"}}
     cards = [
         {"use": "world/help_point", "with": point, "pos": [0, top - HEAD_HEIGHT - (place + 0.5) * CARD_PITCH]}
         for place, point in enumerate(points)
@@ -28,6 +29,16 @@ def _page(title, scenery, cast, *points):
     heading = {"use": "kit/heading", "with": {"text": title, "width": 640}, "pos": [0, top - 60]}
     children = [heading, {**scene, "children": cast}, *cards]
     return {"use": "control/help_page", "with": {"height": height}, "children": children}
+
+
+def _answered(page, *buttons):
+    """A page that a script waits on. Its buttons take the place of a third point."""
+    page["children"] += [
+        {"use": "kit/button", "with": {"id": "BTN_CLOSE_HELP", "size": [400, 136], **button}, "pos": [x, -470]}
+        for x, button in buttons
+    ]
+    page["children"][-1]["name"] = "done"
+    return {**page, "DD_HelpText": {"doneButton": "@done"}}
 
 
 PAGES = {
@@ -200,6 +211,43 @@ PAGES = {
             "毛色を写すたびに\nアルバムに入る写真が ふえます。\n犬の能力は かわりません。",
             "Every coat captured makes the album larger. The dog underneath stays the same.",
         ),
+    ),
+    "Omakase": _answered(
+        _page(
+            {"ja": "dedoにおまかせ", "en": "Leave It to Dudederav"},
+            "parlour",
+            [_prop("duty", -230), _figure("Portrait/yatsu_1", 0), _prop("auto", 230)],
+            _point(
+                "auto", "るすの間の ぬらぺこ", "Duties while you are away",
+                "dedoが 手のあいた犬に\nぬらぺこを たのんでくれます。\n結果は あとで まとめて聞けます。",
+                "He gives the orders to whichever dogs are free, and tells you afterwards how it all went.",
+            ),
+            _point(
+                "options", "いつでも 切りかえ", "Change your mind at any time",
+                "スイッチは「ぬらぺこ」の中。\n強い相手との たたかいも\nおまかせに できます。",
+                "The switch is under Duties. He can take charge of the great battles, too.",
+            ),
+        ),
+        (-212, {"label": {"ja": "あとで", "en": "Not Now"}, "look": "paper"}),
+        (212, {"label": {"ja": "おまかせする", "en": "Switch It On"}, "value": AUTO_DUTY_ON}),
+    ),
+    "Inubue": _answered(
+        _page(
+            {"ja": "犬呼びの笛", "en": "The Dog Whistle"},
+            "patrol_lane",
+            [_figure("Portrait/w_inu_a_1", -220), _prop("whistle", 0, -10, 170), _figure("Portrait/w_inu_b_0", 220)],
+            _point(
+                "whistle", "お客さんを呼ぶ", "Call a guest",
+                "メニューの笛をタップして\n来てほしい相手を えらびます。\nすわる場所は あけておきましょう。",
+                "Tap the whistle on the menu, and choose who should come. Leave them somewhere to sit.",
+            ),
+            _point(
+                "clock", "笛の力", "It needs to catch its breath",
+                "20時間で1回ぶん、\n3回ぶんまで たまります。\n来なかったときは へりません。",
+                "It gains a call every 20 hours, up to three. A call that nobody answers costs nothing.",
+            ),
+        ),
+        (0, {"label": {"ja": "わかった", "en": "Got it"}}),
     ),
 }  # fmt: skip
 
