@@ -3,6 +3,7 @@
 #include "control/game_manager.h"
 #include "control/scene_object_manager_unloads.h"
 #include "frame/services.h"
+#include "online/ads.h"
 #include "platform/platform.h"
 #include "room/flow.h"
 
@@ -81,7 +82,7 @@ void GameStates::gProcUndesObjects() {
     case SHARED_FILL:
         GM->SetCatalogItems();
         unloadsSOM->goodsCatalogWindow->setActive(false);
-        if (unloadsSOM->adsManager) unloadsSOM->adsManager->LoadAllAd(); // TODO(online): always there
+        unloadsSOM->adsManager->LoadAllAd();
         GM->DontDestroyOnMyLoad(unloads);
         return EnterPhase(SHARED_HIDE);
     case SHARED_HIDE: ShowEntryObjects(false); return EnterPhase(SHARED_LEAVE);

@@ -5,6 +5,7 @@
 #include "control/loading_displays.h"
 #include "control/loading_phases.h"
 #include "frame/gp.h"
+#include "online/transfer_windows.h"
 #include "platform/platform.h"
 #include "room/flow.h"
 
@@ -39,8 +40,7 @@ void FailToConnect() {
 
 void SendCode() {
     if (!GM->CheckSavedataCode(GM->exObj[WINDOW]))
-        return GP::gEvt->ms_EV_SYSTEM_TALK(
-            Text{"入力に誤りがあります%w%F", "The entered information is incorrect.%w%F"});
+        return GM->SetTalk_WrongCode();
     ShowConnecting(true);
     GM->exObj[WINDOW]->setActive(false);
     GM->EnterPhase(LOAD_TRANSFER_LOOKUP);
@@ -75,11 +75,7 @@ void WaitForLookup() {
                              "Transfer data found.%rYour save data will be transferred.%w%F"},
                         LOAD_TRANSFER_FOUND);
     case REQUEST_NOT_FOUND:
-        GP::gEvt->ms_EV_SYSTEM_TALK(
-            Text{"引継ぎデータがみつかりませんでした%rすでに引継ぎが終了または中断、または%"
-                 "r引継ぎ期間を過ぎた可能性があります%w%F",
-                 "No transfer data found.%w%cThe data transfer may have been completed or interrupted, or its time "
-                 "period may have expired.%w%F"});
+        GM->SetTalk_TransferNotFound();
         return BackToCodeEntry();
     default: return FailToConnect();
     }
@@ -89,7 +85,6 @@ void StartDownload() {
     if (IsMessageOpen()) return;
     GM->isNonReset = true;
     ShowConnecting(true);
-    GM->isSavedataDownloading = REQUEST_RUNNING;
     GM->DownloadBinaryData(GM->userSavedataName, true);
     GM->eventPhase = LOAD_TRANSFER_DOWNLOAD;
 }
@@ -104,14 +99,12 @@ void WaitForDownload() {
         GM->isSavedataDownloading == REQUEST_SUCCEEDED && SaveDataManager::SaveGamedata(GM->player->savedata);
     if (!isStored) return FailToConnect();
 
-    GM->savedataUploadState = REQUEST_RUNNING;
     GM->RemoveUserDataBase(GM->transferIDNow, GM->transferNameNow);
     GM->eventPhase = LOAD_TRANSFER_FORGET_RECORD;
 }
 
 void WaitForRecordRemoval() {
     if (IsRequestRunning()) return;
-    GM->savedataUploadState = REQUEST_RUNNING;
     GM->RemoveUserSaveFileData(GM->userSavedataName);
     GM->eventPhase = LOAD_TRANSFER_FORGET_FILE;
 }
@@ -153,7 +146,6 @@ void StartTransfer() {
 }
 
 void StartPendingTransferCheck() {
-    GM->savedataUploadState = REQUEST_RUNNING;
     GM->GetUserSaveFileName(GM->player->transferDataID, GM->player->transferDataName, false);
     SceneNode::findActive("SystemMessage")
         ->get<DD_SystemMessageWindow>()

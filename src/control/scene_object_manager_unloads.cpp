@@ -3,6 +3,7 @@
 #include "control/effect_objects.h"
 #include "control/game_manager.h"
 #include "frame/services.h"
+#include "online/ads.h"
 #include "room/flow.h"
 #include "ui/icons.h"
 #include "ui/scroll_list.h"
@@ -10,9 +11,7 @@
 SCRIPT_TYPE(SceneObjectManager_Unloads, NodeScript) {
     STORED(entryObjects, sysMesObject, sysMesWindow, sysMesText, sysmesIcon, eventBG, skipButton, flashBG, skipBlind,
            roomLight, goodsCatalogWindow, goodsSetupWindow, GoodRemoveButton, buyYesNo, RewardWindow,
-           connectLoadingDisp);
-    // TODO(online): required once they exist.
-    OPTIONAL(adsManager, interstitialAdManager);
+           connectLoadingDisp, adsManager, interstitialAdManager);
     // TODO(debug): required once they exist.
     OPTIONAL(DebugButtonUI, debugField, debugger, MasterTestButton, MessageSkipButton, demoCheat, demoButton,
              debug_flag_button, debug_flag_window, debug_Patrol_state, flagDebugWindow, debugEventListWindow,

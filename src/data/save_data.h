@@ -129,6 +129,8 @@ public:
     const Bytes& DataToBinary();
     /// Decodes as much as the image's version holds. A short image counts as padded with zeros.
     void BinaryToData(std::span<const std::uint8_t> image, bool isNotLoadAlbumData);
+    /// For an image from outside: it is whole, and no count in it is past its table's end. Changes nothing.
+    static bool IsSoundImage(std::span<const std::uint8_t> image);
     /// Steps a decoded record up to SDATA_VERSION.
     void CheckSDataVersion();
     /// Hands the decoded flags, volumes and names to the running game, mending what is out of range.

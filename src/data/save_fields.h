@@ -16,7 +16,8 @@ template <class Byte> class SaveFields {
 public:
     static constexpr bool isReading = std::is_const_v<Byte>;
 
-    explicit SaveFields(std::span<Byte> bytes) : bytes(bytes) {}
+    /// `isDamaged`, when given, is raised by a count that had to be cut.
+    explicit SaveFields(std::span<Byte> bytes, bool* isDamaged = nullptr) : bytes(bytes), isDamaged(isDamaged) {}
 
     std::span<Byte> Stretch(int at, int length) const {
         return bytes.subspan(at, ByteCodec::Slice(bytes, at, length).size());
@@ -29,7 +30,9 @@ public:
     /// The number of used entries of a table, which a damaged image must not take past the table's end.
     void Count(int at, int width, int& count, int capacity) const {
         Unsigned(at, width, count);
-        if constexpr (isReading) count = std::min(count, capacity);
+        if (!isReading || count <= capacity) return;
+        count = capacity;
+        if (isDamaged) *isDamaged = true;
     }
 
     /// Two numbers of four bits in one byte.
@@ -76,6 +79,7 @@ private:
     }
 
     std::span<Byte> bytes;
+    bool* isDamaged;
 };
 
 using FieldReader = SaveFields<const std::uint8_t>;

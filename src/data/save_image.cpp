@@ -66,12 +66,29 @@ public:
         if (Holds(COLLECT_MODE_VERSION)) LayCollectMode();
     }
 
+    /// Reads only what has counts, none of which reaches beyond the record.
+    bool HasSoundCounts() const {
+        LaySettings();
+        LayItems();
+        LayPlacedGoods(In(SATGOODS), 0, save.satonGoodsNumber, save.satonSpotGoods);
+        LayOrders();
+        LayPatrols();
+        LayEquipment();
+        LayAlbum();
+        LayGifts(OREI_DATA, save.oreiStockNumber, save.oreiStock);
+        if (Holds(COLLECT_MODE_VERSION)) {
+            LayGifts(OREI_BOTAN_DATA, save.botanStockNumber, save.botanStock);
+            LayModeBackup();
+        }
+        return !isDamaged && save.dogNotifNumber >= 0 && save.dogNotifNumber <= save.dogNotif.size();
+    }
+
 private:
     using Fields = SaveFields<Byte>;
     static constexpr bool isReading = Fields::isReading;
 
     Fields In(SaveData::SPOS id) const {
-        return Fields(image.Stretch(save.sPoses[id], std::ranges::find(SECTIONS, id, &Section::id)->size));
+        return Fields(image.Stretch(save.sPoses[id], std::ranges::find(SECTIONS, id, &Section::id)->size), &isDamaged);
     }
 
     bool Holds(int version) const { return !isReading || save.sdataVersion >= version; }
@@ -252,7 +269,10 @@ private:
         LayRecords(ATDOG_DATA, GM->atDogStatus, Dog::RECORD_SIZE, &Dog::GetAtDogData, &Dog::SetAtDogData);
         LayNames(ATDOG_NAME, GM->atDogStatus);
         LayHistory(FAVO_DATA_AT, save.favoGoodsAt, 0, ATDOG_NUMBER_MAX);
+        LayModeBackup();
+    }
 
+    void LayModeBackup() const {
         const Fields fields = In(MODE_BACKUP);
         fields.Unsigned(6, 1, save.backup_roomNumber);
         fields.Unsigned(7, 1, save.backup_useFoodID);
@@ -293,6 +313,7 @@ private:
 
     SaveData& save;
     Fields image;
+    mutable bool isDamaged = false;
 };
 
 } // namespace
@@ -317,4 +338,9 @@ void SaveData::BinaryToData(std::span<const std::uint8_t> image, bool isNotLoadA
     whole.resize(IMAGE_SIZE);
     ImageLayout<const std::uint8_t>(*this, whole).LayAll(!isNotLoadAlbumData);
     Log("St on good Number {}", satonGoodsNumber);
+}
+
+bool SaveData::IsSoundImage(std::span<const std::uint8_t> image) {
+    const auto scratch = std::make_unique<SaveData>();
+    return image.size() == IMAGE_SIZE && ImageLayout<const std::uint8_t>(*scratch, image).HasSoundCounts();
 }

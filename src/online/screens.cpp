@@ -4,8 +4,7 @@
 #include "ui/show.h"
 
 void OnlineScreens::Describe(ScriptTypeBuilder<SceneObjectManager_MainRoom>& type) {
-    // TODO(online): STORED, once the screens are in the scene.
-    OPTIONAL(ScreenConnect);
+    STORED(ScreenConnect);
 }
 
 void OnlineScreens::HideScreens() const {

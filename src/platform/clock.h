@@ -28,6 +28,8 @@ public:
     /// A timer in seconds that never goes back and ignores the time scale.
     double realSeconds() const;
 
+    bool isSimulated() const { return simulatedStart.has_value(); }
+
     /// Moves the wall clock, forward or back.
     void shift(std::int64_t seconds) { shiftMilliseconds += seconds * 1000; }
     void countFrame() { ++frames; }

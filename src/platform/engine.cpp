@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/system_overlay.h"
+#include "platform/url.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::vector<void (*)()>& runStartResets() {
 } // namespace
 
 bool Desktop::openUrl(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) return false;
+    if (!isWebAddress(url)) return false;
     lastOpenedUrl = url;
     return launchBrowser(url);
 }

@@ -27,6 +27,14 @@ struct AppInfo {
     std::string deviceModel = "Linux", deviceName = "desktop";
 };
 
+struct Notification {
+    std::string title, text;
+    /// Pictures' resource paths.
+    std::string smallIcon, largeIcon;
+    int badgeNumber = 0;
+    bool isImportant = false;
+};
+
 /// What the desktop does for the game. This base, which the tests use, only remembers the requests.
 class Desktop {
 public:
@@ -34,8 +42,11 @@ public:
     /// Opens a page in the user's browser. Anything but http and https is refused.
     bool openUrl(const std::string& url);
     virtual void setClipboard(const std::string& text) { clipboard = text; }
+    virtual void showNotification(const Notification& notification) { notifications.push_back(notification); }
+    virtual void removeNotifications() { notifications.clear(); }
 
     std::string lastOpenedUrl, clipboard;
+    List<Notification> notifications;
 
 private:
     virtual bool launchBrowser(const std::string&) { return true; }

@@ -53,6 +53,8 @@ struct TextStyle {
 };
 
 TextLayout layOutText(const TextStyle& style);
+/// Whether a wrapped line may end between two characters.
+bool mayBreakBetween(char32_t before, char32_t after);
 
 /// Text on a node. Set the fields freely: it is laid out again only when one of them has changed.
 class Label final : public Renderer, public TextStyle {

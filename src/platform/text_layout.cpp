@@ -69,13 +69,6 @@ private:
     Letter pen;
 };
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-    if (after == ' ' || NEVER_STARTS_A_LINE.find(after) != NEVER_STARTS_A_LINE.npos ||
-        NEVER_ENDS_A_LINE.find(before) != NEVER_ENDS_A_LINE.npos)
-        return false;
-    return before == ' ' || before == '-' || isJapanese(before) || isJapanese(after);
-}
-
 /// Where the line that starts at `first` ends: at a line feed, or at the last break that fits.
 std::size_t findLineEnd(const std::vector<Letter>& letters, std::size_t first, float maxWidth) {
     std::size_t lastBreak = first;
@@ -130,6 +123,13 @@ std::pair<std::vector<Line>, float> fitLines(const std::vector<Letter>& letters,
 }
 
 } // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (after == ' ' || NEVER_STARTS_A_LINE.find(after) != NEVER_STARTS_A_LINE.npos ||
+        NEVER_ENDS_A_LINE.find(before) != NEVER_ENDS_A_LINE.npos)
+        return false;
+    return before == ' ' || before == '-' || isJapanese(before) || isJapanese(after);
+}
 
 float Font::width(std::string_view text, float size) const {
     float total = 0;

@@ -6,19 +6,21 @@ namespace {
 
 constexpr DateTime FIRST_MORNING{2025, 4, 7, 9, 0, 0};
 
+} // namespace
+
 std::filesystem::path makeTemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "fenwol-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
     return name;
 }
 
-} // namespace
-
 TestDevice::TestDevice(const TestDeviceOptions& options)
     : display(makeOffscreenDisplay(options.width, options.height)), clock(FIRST_MORNING.toSeconds()),
       dataFolder(options.dataFolder.empty() ? makeTemporaryFolder() : options.dataFolder), nextSeed(options.seed),
       ownsDataFolder(options.dataFolder.empty()) {
     app.systemLanguage = options.language;
+    // Requests fail at once, and never reach a server that happens to be running, until a test starts its own.
+    settings.set("server.address", "");
 }
 
 TestDevice::~TestDevice() {

@@ -25,6 +25,9 @@ public:
     }
 };
 
+/// The caller removes it.
+std::filesystem::path makeTemporaryFolder();
+
 struct TestDeviceOptions {
     int width = 540, height = 960;
     Language language = Language::English;

@@ -1,5 +1,6 @@
 #include "platform/desktop_app.h"
 
+#include "platform/desktop_notifier.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -14,8 +15,16 @@ namespace fs = std::filesystem;
 namespace {
 
 class SdlDesktop final : public Desktop {
+public:
+    explicit SdlDesktop(const std::string& appName) : notifier(appName) {}
+
+private:
     void setClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
     bool launchBrowser(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+    void showNotification(const Notification& notification) override { notifier.show(notification); }
+    void removeNotifications() override { notifier.removeAll(); }
+
+    DesktopNotifier notifier;
 };
 
 class SdlVideo {
@@ -62,7 +71,7 @@ void run(const DesktopApp& app) {
     if (const auto icon = Image::decodePng(resources::bytes(app.icon + ".png").value_or(Bytes())))
         window.setIcon(*icon);
     const std::unique_ptr<AudioDevice> audio = openAudioDevice();
-    SdlDesktop desktop;
+    SdlDesktop desktop(app.title);
     Clock clock(std::nullopt);
 
     Engine running({window, *audio, desktop, clock, dataFolder, settings, describeMachine(), std::random_device()()});

@@ -2,7 +2,7 @@
 
 #include "control/game_manager.h"
 #include "control/scene_object_manager_unloads.h"
-#include "online/pending.h"
+#include "online/ads.h"
 #include "ui/show.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "control/game_manager.h"
 #include "control/scene_object_manager_unloads.h"
-#include "online/pending.h"
+#include "online/ads.h"
 #include "room/flow.h"
 #include "room/flows/ad_wait.h"
 #include "room/menu_screen.h"

@@ -5,7 +5,7 @@
 #include "control/scene_object_manager_unloads.h"
 #include "data/ids.h"
 #include "frame/gp.h"
-#include "online/pending.h"
+#include "online/ads.h"
 #include "room/flow.h"
 #include "room/flows/ad_wait.h"
 #include "room/room_registry.h"

@@ -2,8 +2,8 @@
 
 #include "control/game_manager.h"
 #include "control/scene_object_manager_unloads.h"
-#include "online/pending.h"
 #include "room/flow.h"
+#include "room/flows/connect.h"
 #include "room/flows/options.h"
 #include "room/goods_window.h"
 #include "room/menu_screen.h"
@@ -71,17 +71,6 @@ void OpenFood() {
     GM->SetFoodWindow();
     GM->isRoomDispenser = false;
     GM->eventPhase = FOOD_OPEN;
-}
-
-void OpenConnect() {
-    const Ref<DD_ConnectNotice> screen = GM->objMG->ScreenConnect->get<DD_ConnectNotice>();
-    Show(screen);
-    Show(screen->loadingDisp);
-    GM->SetModemConnect(true);
-    for (const NodeRef notice : screen->notices) Hide(notice);
-    screen->dogIcon->SetActiveIcon(GM->loadingDogNumber, GM->dogStatus[GM->loadingDogNumber].hairColor);
-    if (GM->isNoticedataDownloading == REQUEST_IDLE) GM->GetNoticeList();
-    GM->eventPhase = CONNECT_OPEN;
 }
 
 void OpenPostBox() {

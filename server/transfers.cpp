@@ -1,0 +1,145 @@
+// Saves are kept as rows, so no name that a client chose ever reaches a path.
+
+#include "server/database.h"
+#include "server/endpoints.h"
+
+#include <fmt/core.h>
+#include <openssl/rand.h>
+
+namespace {
+
+using Transaction = Database::Transaction;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* SCHEMA = R"(
+    CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, created INTEGER NOT NULL, image BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS records (
+        id INTEGER PRIMARY KEY, owner TEXT NOT NULL, file TEXT NOT NULL UNIQUE, created INTEGER NOT NULL);
+)";
+/// As long as the game's own count for a code lasts.
+constexpr long long RECORD_SECONDS = 72 * 3600;
+/// For a file that was never registered, or whose record has gone.
+constexpr long long LOOSE_FILE_SECONDS = 3600;
+constexpr long long MOST_FILES = 5000;
+constexpr const char* SECRET_NAME = "[0-9a-f]{32}";
+
+std::uint64_t secretNumber() {
+    std::uint64_t number = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&number), sizeof number) != 1)
+        throw std::runtime_error("no random numbers");
+    return number;
+}
+
+/// Keeps anyone from trying codes until one fits. It is used only inside transactions, which lock it too.
+class MissCounter {
+public:
+    /// Refuses with a status and never with "not found", which a source would take for a finished transfer.
+    void admit(const std::string& address) {
+        if (Clock::now() - since > PERIOD) {
+            misses.clear();
+            since = Clock::now();
+        }
+        const auto known = misses.find(address);
+        require(known == misses.end() || known->second < MOST_MISSES, TOO_MANY_REQUESTS);
+    }
+    void count(const std::string& address) { ++misses[address]; }
+
+private:
+    static constexpr std::chrono::minutes PERIOD{10};
+    static constexpr int MOST_MISSES = 30;
+
+    std::map<std::string, int> misses;
+    Clock::time_point since = Clock::now();
+};
+
+class Transfers {
+public:
+    using Step = std::string (Transfers::*)(Transaction&, const Request&);
+
+    explicit Transfers(const std::filesystem::path& file) : database(file, SCHEMA) {}
+
+    std::string answer(Step step, const Request& request) {
+        return database.transact([&](Transaction& store) {
+            sweep(store);
+            return (this->*step)(store, request);
+        });
+    }
+
+    std::string upload(Transaction& store, const Request& request) {
+        const auto file = uploadedSave(request);
+        require(store.number("SELECT count(*) FROM files") < MOST_FILES, STORE_FULL);
+        require(store.run("SELECT 1 FROM files WHERE name = ?", {file.filename}).empty(), CONFLICT);
+        store.run("INSERT INTO files VALUES (?, unixepoch(), ?)", {file.filename, Blob{file.content}});
+        return "0";
+    }
+
+    /// The name of an upload can be guessed, so the file gets a secret one, which only the lookup tells.
+    std::string record(Transaction& store, const Request& request) {
+        const std::string uploaded = uploadNameParameter(request, "ufname"), owner = textParameter(request, "udname");
+        require(integerParameter(request, "udbid") == -1 && !owner.empty());
+        const std::string name = fmt::format("{:016x}{:016x}", secretNumber(), secretNumber());
+        if (store.run("UPDATE files SET name = ? WHERE name = ? RETURNING 1", {name, uploaded}).empty()) return "-1";
+
+        for (;;) {
+            const auto id = static_cast<long long>(secretNumber() & INT32_MAX);
+            if (!store.run("SELECT 1 FROM records WHERE id = ?", {id}).empty()) continue;
+            store.run("INSERT INTO records VALUES (?, ?, ?, unixepoch())", {id, owner, name});
+            return std::to_string(id);
+        }
+    }
+
+    std::string lookUp(Transaction& store, const Request& request) {
+        const auto rows = withCode(store, request, "uid", "SELECT file FROM records WHERE id = ? AND owner = ?");
+        return rows.empty() ? "0" : "1\n" + rows[0][0];
+    }
+
+    std::string download(Transaction& store, const Request& request) {
+        const auto rows = store.run("SELECT image FROM files WHERE name = ?", {request.matches.str(1)});
+        require(!rows.empty(), NOT_FOUND);
+        return rows[0][0];
+    }
+
+    std::string removeRecord(Transaction& store, const Request& request) {
+        withCode(store, request, "remid", "DELETE FROM records WHERE id = ? AND owner = ? RETURNING 1");
+        return "0";
+    }
+
+    std::string removeFile(Transaction& store, const Request& request) {
+        const std::string name = textParameter(request, "remfile");
+        require(std::regex_match(name, std::regex(SECRET_NAME)));
+        require(store.run("SELECT 1 FROM records WHERE file = ?", {name}).empty(), CONFLICT);
+        store.run("DELETE FROM files WHERE name = ?", {name});
+        return "0";
+    }
+
+private:
+    static void sweep(Transaction& store) {
+        store.run("DELETE FROM records WHERE created < unixepoch() - ?", {RECORD_SECONDS});
+        store.run("DELETE FROM files WHERE created < unixepoch() - ? AND name NOT IN (SELECT file FROM records)",
+                  {LOOSE_FILE_SECONDS});
+    }
+
+    /// Runs a statement on the record that both halves of a code name.
+    Database::Rows withCode(Transaction& store, const Request& request, const char* idKey, const char* sql) {
+        misses.admit(request.remote_addr);
+        auto rows = store.run(sql, {integerParameter(request, idKey), textParameter(request, "fname")});
+        if (rows.empty()) misses.count(request.remote_addr);
+        return rows;
+    }
+
+    Database database;
+    MissCounter misses;
+};
+
+} // namespace
+
+void addTransfers(const Routes& routes, const std::filesystem::path& dataFolder) {
+    const auto transfers = std::make_shared<Transfers>(dataFolder / "transfers.db");
+    const auto endpoint = [&](Transfers::Step step) { return std::bind_front(&Transfers::answer, transfers, step); };
+    routes.post("upload_users.php", endpoint(&Transfers::upload));
+    routes.get("upload_data.php", endpoint(&Transfers::record));
+    routes.get("userdata_getsavefile.php", endpoint(&Transfers::lookUp));
+    routes.get(fmt::format("upload_users/({})", SECRET_NAME), endpoint(&Transfers::download), Routes::DATA);
+    routes.get("userdata_remove.php", endpoint(&Transfers::removeRecord));
+    routes.get("remove_userfile.php", endpoint(&Transfers::removeFile));
+}
