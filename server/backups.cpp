@@ -74,7 +74,8 @@ std::string testRead(Transaction& store, const Request&) {
 }
 
 std::string testWrite(Transaction& store, const Request& request) {
-    const auto newest = store.number("INSERT INTO test_names VALUES (?) RETURNING rowid", {textParameter(request, "name")});
+    const auto newest =
+        store.number("INSERT INTO test_names VALUES (?) RETURNING rowid", {textParameter(request, "name")});
     store.run("DELETE FROM test_names WHERE rowid <= ?", {newest - MOST_TEST_NAMES});
     return "0";
 }

@@ -51,7 +51,6 @@ void addSite(const Routes& routes, const std::filesystem::path& siteFolder, cons
         return listNotices(exists(file) ? YAML::LoadFile(file) : YAML::Node(), request.matches[2].matched ? "en" : "ja",
                            request.matches[1].matched, scheme + "://" + request.get_header_value("Host"));
     });
-    routes.get(
-        R"(/app_web/(\w{1,64}\.html))",
-        [=](const Request& request) { return readPage(siteFolder / request.matches.str(1)); }, Routes::HTML);
+    routes.get(R"(/app_web/(\w{1,64}\.html))",
+               [=](const Request& request) { return readPage(siteFolder / request.matches.str(1)); }, Routes::HTML);
 }

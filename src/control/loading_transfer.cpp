@@ -39,8 +39,7 @@ void FailToConnect() {
 }
 
 void SendCode() {
-    if (!GM->CheckSavedataCode(GM->exObj[WINDOW]))
-        return GM->SetTalk_WrongCode();
+    if (!GM->CheckSavedataCode(GM->exObj[WINDOW])) return GM->SetTalk_WrongCode();
     ShowConnecting(true);
     GM->exObj[WINDOW]->setActive(false);
     GM->EnterPhase(LOAD_TRANSFER_LOOKUP);
@@ -74,9 +73,7 @@ void WaitForLookup() {
         return TalkThen(Text{"引継ぎ用データが見つかりました%r引継ぎを行います%w%F",
                              "Transfer data found.%rYour save data will be transferred.%w%F"},
                         LOAD_TRANSFER_FOUND);
-    case REQUEST_NOT_FOUND:
-        GM->SetTalk_TransferNotFound();
-        return BackToCodeEntry();
+    case REQUEST_NOT_FOUND: GM->SetTalk_TransferNotFound(); return BackToCodeEntry();
     default: return FailToConnect();
     }
 }

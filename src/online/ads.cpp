@@ -99,7 +99,8 @@ void InterstitialAdManager::OnLoaded(std::shared_ptr<Ad> ad, const std::string& 
 }
 
 void InterstitialAdManager::ShowAd() {
-    if (!interstitialAd || !interstitialAd->canShow()) return Log("インタースティシャル広告はまだ準備ができていません。");
+    if (!interstitialAd || !interstitialAd->canShow())
+        return Log("インタースティシャル広告はまだ準備ができていません。");
     Log("インタースティシャル広告を表示しています。");
     isShowing = true;
     interstitialAd->show();

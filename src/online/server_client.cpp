@@ -168,8 +168,9 @@ void ServerClient::SetModemAccess(int time) const {
 }
 
 void ServerClient::SetTalk_ConnectError(bool isFinish) const {
-    const Text talk{"通信エラーが発生しました。%r通信環境をご確認後%r時間をおいてお試しください。%w",
-                    "Unable to connect.%rPlease check your connection and wait %ra little while before trying again.%w"};
+    const Text talk{
+        "通信エラーが発生しました。%r通信環境をご確認後%r時間をおいてお試しください。%w",
+        "Unable to connect.%rPlease check your connection and wait %ra little while before trying again.%w"};
     GP::gEvt->ms_EV_SYSTEM_TALK(talk.str() + (isFinish ? "%F" : ""));
 }
 

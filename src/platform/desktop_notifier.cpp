@@ -31,8 +31,9 @@ DesktopNotifier::~DesktopNotifier() {
 }
 
 void DesktopNotifier::show(const Notification& notification) {
-    NotifyNotification* bubble = notify_notification_new(
-        notification.title.c_str(), asPlainText(notification.text).c_str(), pictureFile(notification.smallIcon).c_str());
+    NotifyNotification* bubble =
+        notify_notification_new(notification.title.c_str(), asPlainText(notification.text).c_str(),
+                                pictureFile(notification.smallIcon).c_str());
     notify_notification_set_hint_string(bubble, "image-path", pictureFile(notification.largeIcon).c_str());
     notify_notification_set_urgency(bubble, notification.isImportant ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
     if (notify_notification_show(bubble, nullptr)) return shown.push_back(bubble);

@@ -72,7 +72,8 @@ private:
     }
 
     /// Words come one by one, and are joined into lines again.
-    void draw_text(uint_ptr, const char* text, uint_ptr handle, litehtml::web_color color, const position& at) override {
+    void draw_text(uint_ptr, const char* text, uint_ptr handle, litehtml::web_color color,
+                   const position& at) override {
         const PageFont& font = fontOf(handle);
         const Rect area = toRect(at);
         const bool goesOn = !texts.empty() && handle == lastFont && texts.back().color == toColor(color) &&

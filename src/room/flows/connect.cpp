@@ -98,10 +98,7 @@ void OfferStore() {
 }
 
 void AskStore() {
-    if (!Pressed(BTN_YES) && !CancelPressed()) return;
-    GM->RemoveBuyYesNo();
-    if (Pressed(BTN_YES)) engine().desktop.openUrl(GM->StorePageUrl());
-    GM->eventPhase = CONNECT_OPEN;
+    if (Answered(CONNECT_OPEN)) engine().desktop.openUrl(GM->StorePageUrl());
 }
 
 void RunFeedbackForm() {
@@ -129,17 +126,12 @@ void FollowTyping() {
 }
 
 void AskSend() {
-    if (CancelPressed()) {
-        GM->RemoveBuyYesNo();
-        Show(ConnectScreen().inputUserText);
-        GM->eventPhase = FEEDBACK_FORM;
-    } else if (Pressed(BTN_YES)) {
-        GM->RemoveBuyYesNo();
-        ServerSaveData record{.dataName = GM->dispUserID, .dbID = GM->player->userID};
-        record.CreateNow();
-        GM->UserReviewUpload(record, ConnectScreen().text->text);
-        AwaitRequest(FEEDBACK_SENDING);
-    }
+    if (IsCancel(GM->gBtnID)) Show(ConnectScreen().inputUserText);
+    if (!Answered(FEEDBACK_FORM)) return;
+    ServerSaveData record{.dataName = GM->dispUserID, .dbID = GM->player->userID};
+    record.CreateNow();
+    GM->UserReviewUpload(record, ConnectScreen().text->text);
+    AwaitRequest(FEEDBACK_SENDING);
 }
 
 void WaitForSending() {
@@ -149,21 +141,17 @@ void WaitForSending() {
         return TellConnectError(true, FEEDBACK_FORM);
     }
     GM->isNonReset = false;
-    TalkThenEnter(Text{"送信が完了しました。%rありがとうございます。%w%F", "Your message has been sent. Thank you.%w%F"},
-                  CONNECT_OPEN);
+    TalkThenEnter(
+        Text{"送信が完了しました。%rありがとうございます。%w%F", "Your message has been sent. Thank you.%w%F"},
+        CONNECT_OPEN);
 }
 
 const RoomFlow flow{
-    {CONNECT_OPEN, RunMainWindow},
-    {CONNECT_REVIEW_THANKS, ThankForReview},
-    {CONNECT_OFFER_STORE, OfferStore},
-    {CONNECT_ASK_STORE, AskStore},
-    {CONNECT_NOTICE, RunNotice},
-    {CONNECT_ERROR_TALK, WaitForErrorTalk},
-    {FEEDBACK_FORM, RunFeedbackForm},
-    {FEEDBACK_TYPING, FollowTyping},
-    {FEEDBACK_ASK_SEND, AskSend},
-    {FEEDBACK_SENDING, WaitForSending},
+    {CONNECT_OPEN, RunMainWindow},     {CONNECT_REVIEW_THANKS, ThankForReview},
+    {CONNECT_OFFER_STORE, OfferStore}, {CONNECT_ASK_STORE, AskStore},
+    {CONNECT_NOTICE, RunNotice},       {CONNECT_ERROR_TALK, WaitForErrorTalk},
+    {FEEDBACK_FORM, RunFeedbackForm},  {FEEDBACK_TYPING, FollowTyping},
+    {FEEDBACK_ASK_SEND, AskSend},      {FEEDBACK_SENDING, WaitForSending},
 };
 
 } // namespace

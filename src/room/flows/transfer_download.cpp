@@ -68,15 +68,10 @@ void OfferTransfer() {
 }
 
 void AskTransfer() {
-    if (CancelPressed()) {
-        GM->RemoveBuyYesNo();
-        GM->eventPhase = TRANSFER_CODE;
-    } else if (Pressed(BTN_YES)) {
-        GM->RemoveBuyYesNo();
-        GM->isNonReset = true;
-        GM->DownloadBinaryData(GM->userSavedataName, true);
-        AwaitRequest(TRANSFER_DOWNLOAD);
-    }
+    if (!Answered(TRANSFER_CODE)) return;
+    GM->isNonReset = true;
+    GM->DownloadBinaryData(GM->userSavedataName, true);
+    AwaitRequest(TRANSFER_DOWNLOAD);
 }
 
 void WaitForDownload() {

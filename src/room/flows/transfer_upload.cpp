@@ -107,14 +107,9 @@ void WaitForRegister() {
 }
 
 void AskCancel() {
-    if (CancelPressed()) {
-        GM->RemoveBuyYesNo();
-        GM->eventPhase = ROOM_IDLE;
-    } else if (Pressed(BTN_YES)) {
-        GM->RemoveBuyYesNo();
-        GM->GetUserSaveFileName(GM->player->transferDataID, GM->player->transferDataName, true);
-        AwaitRequest(TRANSFER_CANCEL_LOOKUP);
-    }
+    if (!Answered(ROOM_IDLE)) return;
+    GM->GetUserSaveFileName(GM->player->transferDataID, GM->player->transferDataName, true);
+    AwaitRequest(TRANSFER_CANCEL_LOOKUP);
 }
 
 /// True when the cancel may go on; a failed request has then been told.
