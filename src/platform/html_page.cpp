@@ -5,6 +5,7 @@
 #include "platform/resources.h"
 #include "platform/text.h"
 
+#include <gumbo.h>
 #include <litehtml/litehtml.h>
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr int DEFAULT_FONT_SIZE = 16, LARGEST_FONT_SIZE = 100, BOLD_WEIGHT = 600, PIXELS_PER_INCH = 96;
 /// In font sizes, as a Label has them.
 constexpr float LINE_HEIGHT = 1.25f, DESCENT = 0.275f;
+
+constexpr int MOST_TAGS = 10'000, DEEPEST_NESTING = 100;
 
 struct PageFont {
     float size;
@@ -25,6 +28,14 @@ Rect toRect(const litehtml::position& area) {
 
 Color toColor(litehtml::web_color color) {
     return Color::fromBytes(color.red, color.green, color.blue, color.alpha);
+}
+
+bool isDeeperThan(const GumboNode& node, int depth) {
+    if (node.type != GUMBO_NODE_ELEMENT) return false;
+    const GumboVector& children = node.v.element.children;
+    return depth == 0 || std::any_of(children.data, children.data + children.length, [=](const void* child) {
+               return isDeeperThan(*static_cast<const GumboNode*>(child), depth - 1);
+           });
 }
 
 /// Answers the layout's questions from the default font, and collects what it draws.
@@ -174,6 +185,14 @@ private:
     litehtml::context context;
     litehtml::document::ptr page;
 };
+
+bool HtmlPage::isManageable(const std::string& html) {
+    if (std::ranges::count(html, '<') > MOST_TAGS) return false;
+    GumboOutput* tree = gumbo_parse(html.c_str());
+    const bool isTooDeep = isDeeperThan(*tree->root, DEEPEST_NESTING);
+    gumbo_destroy_output(&kGumboDefaultOptions, tree);
+    return !isTooDeep;
+}
 
 HtmlPage::HtmlPage(const std::string& html) : document(std::make_unique<Document>(html)) {}
 

@@ -20,6 +20,9 @@ struct PageMark {
 /// style sheets.
 class HtmlPage {
 public:
+    /// False for a page so large or so deeply nested that laying it out would overflow the stack.
+    static bool isManageable(const std::string& html);
+
     explicit HtmlPage(const std::string& html);
     ~HtmlPage();
 

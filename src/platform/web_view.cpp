@@ -52,6 +52,7 @@ void WebView::receive() {
     const HttpReply reply = request->reply();
     request.reset();
     if (!reply.ok()) return Log("The page did not load: {}", reply.error);
+    if (!HtmlPage::isManageable(reply.body)) return Log("The page is too much for this view");
     address = reply.url;
     page.emplace(reply.body);
     scroll = 0;

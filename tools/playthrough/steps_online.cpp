@@ -66,6 +66,7 @@ const StepKind comeBack("come_back", [](Playthrough&, const Step&) { engine().se
 
 const GameValue notifications(
     "notifications", [](int) { return engine().desktop.notifications.count(); }, nullptr);
+const GameValue callCooldown("call_cooldown", [](int) -> int& { return GM->player->callCooldown; });
 const GameValue transferPhase("transfer_phase", [](int) -> int& { return GM->player->trasferPhase; });
 
 } // namespace

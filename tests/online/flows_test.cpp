@@ -1,0 +1,179 @@
+#include "online/ads.h"
+#include "online/connect_screen.h"
+#include "online/modem.h"
+#include "online/online_test.h"
+#include "playthrough/test_server.h"
+#include "room/room_view.h"
+
+namespace {
+
+const std::string ERROR_TALK = "Unable to connect";
+
+class FlowTest : public OnlineTest {
+protected:
+    FlowTest() {
+        server.Answer("upload_users.php", "0");
+        server.Answer("upload_data.php", "42");
+        server.Answer("userdata_getsavefile.php", "1\nimage");
+        server.Answer("/image", image);
+    }
+    void OpenConnectScreen() { Tap({"BTN_MENU:99", "BTN_MENU:7"}); }
+    void Upload() {
+        OpenConnectScreen();
+        Tap({"BTN_SELECT:12", "BTN_SELECT:20", "BTN_CLOSE_HELP"});
+    }
+    void TypeCode() {
+        Tap({"codeField1"});
+        player.type("K7RM2XH9");
+    }
+    void Download() {
+        Tap({"loadButton"});
+        Hear("Transfer data found");
+        Tap({"BTN_YES"});
+    }
+    static void FillDisk(bool isFull) {
+        engine().files.injectFailure = [=](auto operation, auto) {
+            return isFull && operation == DataFolder::Operation::Write;
+        };
+    }
+
+    const std::string image = ImageWith(777);
+};
+
+TEST_F(FlowTest, ADownloadThatFailsLeavesBothSavesAlone) {
+    OpenConnectScreen();
+    Tap({"BTN_SELECT:12", "BTN_SELECT:21"});
+    TypeCode();
+    const Bytes before = SaveFile();
+    const auto expectHarmless = [&] {
+        Download();
+        Hear(ERROR_TALK);
+        EXPECT_TRUE(SaveFile() == before);
+        EXPECT_TRUE(server.LastTarget().ends_with("/image")) << "something was deleted";
+        EXPECT_FALSE(GM->isNonReset);
+        EXPECT_TRUE(GM->isAutoSaveOK);
+    };
+    FillDisk(true);
+    expectHarmless();
+    FillDisk(false);
+    server.Hold("/image");
+    expectHarmless();
+    server.Release();
+
+    // That both deletes fail does not matter.
+    Download();
+    player.waitUntil([] { return GP::gMes->isActive; }, "the last talk");
+    EXPECT_TRUE(AsText(SaveFile()) == image);
+    EXPECT_TRUE(server.LastTarget().ends_with("remove_userfile.php?remfile=image"));
+    player.talk();
+    WaitUntilIdle();
+    EXPECT_EQ(GM->player->haveMoney, 777);
+}
+
+TEST_F(FlowTest, AFirstStartThatCannotWriteDeletesNothing) {
+    player.switchDevice("B");
+    player.start();
+    player.talk();
+    Tap({"BTN_USE"});
+    TypeCode();
+    FillDisk(true);
+    Tap({"loadButton"});
+    Hear(ERROR_TALK);
+    EXPECT_TRUE(server.LastTarget().ends_with("/image"));
+    EXPECT_TRUE(player.canTap(Target("loadButton")));
+}
+
+TEST_F(FlowTest, AFailedRegisterGoesBackToAMenuThatWorks) {
+    server.Answer("upload_data.php", "-1");
+    Upload();
+    Hear(ERROR_TALK);
+    EXPECT_FALSE(GP::gEvt->hasMessageWindow());
+    EXPECT_EQ(GM->player->trasferPhase, TRANSFER_NONE);
+    EXPECT_FALSE(GM->isNonReset);
+    EXPECT_TRUE(player.canTap(Target("BTN_SELECT:20")));
+}
+
+TEST_F(FlowTest, ACancelHoldsOnceTheRecordIsGone) {
+    Upload();
+    Hear("Upload complete");
+    EXPECT_FALSE(GM->RoomView().modem->isConnecting);
+    server.Answer("userdata_remove.php", "");
+    Tap({"stopTransfer", "BTN_YES"});
+    Hear(ERROR_TALK);
+
+    player.kill();
+    player.start();
+    WaitUntilIdle();
+    EXPECT_EQ(GM->player->trasferPhase, TRANSFER_CANCELLED);
+}
+
+TEST_F(FlowTest, ANoticeOpensOnlyWebAddresses) {
+    server.Answer("read_notice_en.php", "1\ntitle\ndate\n0\nfile:///etc/passwd\n0\n0");
+    OpenConnectScreen();
+    Tap({"BTN_SELECT:0"});
+    EXPECT_EQ(GM->eventPhase, CONNECT_ERROR_TALK);
+    Hear(ERROR_TALK);
+    EXPECT_FALSE(GP::gEvt->hasMessageWindow());
+    EXPECT_TRUE(player.canTap(Target("BTN_SELECT:0")));
+}
+
+TEST_F(FlowTest, FeedbackKeepsWhatWasTypedAndSendsItWhole) {
+    const TestServer real;
+    Setting("server.address", real.address());
+    OpenConnectScreen();
+    Tap({"BTN_SELECT:10", "commentArea"});
+    std::string comment = "a&b=c+%41\n'?";
+    while (utf16Length(comment) < 400) comment += "犬";
+    engine().keyboard.type(comment + "too much");
+    Tap({"keyboardCancel"});
+    EXPECT_EQ(GM->eventPhase, FEEDBACK_FORM);
+    EXPECT_EQ(ConnectScreen().inputUserText->get<GOD_ReviewCount>()->mojilimit->text, "<color=#C41E1E>400</color>/300");
+
+    Tap({"sendButton", "BTN_YES"});
+    Hear("has been sent");
+    Tap({"BTN_SELECT:10", "deviceSwitch", "sendButton", "BTN_YES"});
+    Hear("has been sent");
+    EXPECT_EQ(real.ask("feedback", "SELECT comment FROM feedback"), comment);
+    EXPECT_EQ(real.ask("feedback", "SELECT group_concat(device, '|') FROM feedback"), "Linux\ndesktop|");
+}
+
+TEST_F(FlowTest, AnAdThatCannotBeShownIsReplaced) {
+    AdsManager& ads = *GM->unloadsSOM->adsManager;
+    ASSERT_TRUE(ads.checkOnReady());
+    Setting("network.offline", "true");
+    ads.ShowAd();
+    EXPECT_FALSE(ads.checkOnShowing() || ads.checkOnReady());
+
+    Setting("network.offline", "false");
+    ads.LoadAd();
+    player.runFrames(2);
+    ads.ShowAd();
+    Tap({"adDone"});
+    EXPECT_TRUE(ads.checkOnComplete());
+}
+
+TEST_F(FlowTest, TheFoodNotificationComesAtItsTime) {
+    struct Case {
+        int charge, secondsSincePlay, notice;
+        std::optional<int> delay;
+    };
+    GM->player->playerName = "{Aoi}";
+    for (const Case each : {Case{12, 1000, 1, 2600}, {1, 270, 1, 45}, {1, 300, 1}, {0, -500, 1}, {12, 0, 0}}) {
+        GM->player->foodCharge = each.charge;
+        GM->player->lastPlayTimeSec = GP::gSys->currentTimeSec() - each.secondsSincePlay;
+        GM->player->notice = each.notice;
+        GM->localPushMag->Set();
+        const auto shownAfter = [](int seconds) {
+            engine().clock.shift(seconds);
+            for (const auto& work : engine().backgroundWork) work();
+            return engine().desktop.notifications.count();
+        };
+        EXPECT_EQ(shownAfter(each.delay.value_or(9999) - 1), 0);
+        ASSERT_EQ(shownAfter(1), each.delay ? 1 : 0);
+        if (each.delay) {
+            EXPECT_TRUE(engine().desktop.notifications[0].text.ends_with("around, {Aoi}!\""));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "playthrough/test_device.h"
+#include "playthrough/test_server.h"
+
+#include <future>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace {
+
+const std::string PREFIX = "/fenwol/demo975318642Q/";
+const std::string FACTS = "&upname=A%26B%0A&uver=1&udate=now&umoney=1K&utoku=2&udogs=3&uboss=0";
+
+std::string Image(char fill) {
+    return std::string(70000, fill);
+}
+
+class ServerTest : public testing::Test {
+protected:
+    explicit ServerTest(List<std::string> options = {}) : server(std::move(options)) {}
+
+    /// The body, or "HTTP 404" and the like.
+    static std::string Outcome(const httplib::Result& result) {
+        if (!result) return "no reply";
+        return result->status == 200 ? result->body : fmt::format("HTTP {}", result->status);
+    }
+    std::string Get(const std::string& path) const {
+        return Outcome(httplib::Client(server.address()).Get(path.starts_with('/') ? path : PREFIX + path));
+    }
+    std::string Post(const std::string& path, const std::string& name, const std::string& bytes) const {
+        const httplib::MultipartFormDataItems form{{"file_upload", bytes, name, "application/octet-stream"}};
+        return Outcome(httplib::Client(server.address()).Post(PREFIX + path, form));
+    }
+    /// Uploads and registers; returns the record's id.
+    std::string Leave(int user, const std::string& image) const {
+        const std::string name = fmt::format("fenwol_{}_20250407090000.sav", user);
+        EXPECT_EQ(Post("upload_users.php", name, image), "0");
+        return Get(fmt::format("upload_data.php?ufname={}&udname=U{}{}&udbid=-1", name, user, FACTS));
+    }
+    std::string LookUp(const std::string& id, int user) const {
+        return Get(fmt::format("userdata_getsavefile.php?uid={}&fname=U{}", id, user));
+    }
+
+    TestServer server;
+};
+
+TEST_F(ServerTest, FiftyTransfersAtOnceArriveWholeEvenAfterAKill) {
+    constexpr int USERS = 50;
+    List<std::future<std::string>> ids, images;
+    for (int user = 0; user < USERS; ++user)
+        ids.push_back(std::async(std::launch::async, [=, this] { return Leave(user, Image(char(user))); }));
+    for (const auto& id : ids) id.wait();
+
+    server.kill();
+    server.start();
+    for (int user = 0; user < USERS; ++user)
+        images.push_back(std::async(
+            std::launch::async, [&, user] { return Get("upload_users/" + LookUp(ids[user].get(), user).substr(2)); }));
+    for (int user = 0; user < USERS; ++user) EXPECT_TRUE(images[user].get() == Image(char(user))) << user;
+}
+
+TEST_F(ServerTest, RefusesBadNamesSizesAndIds) {
+    for (const char* name : {"../fenwol_1_2.sav", "fenwol_1_2.php", "fenwol_1_2.sav.php", "fenwol__2.sav", ""})
+        EXPECT_EQ(Post("upload_users.php", name, Image('a')), "HTTP 400") << name;
+    for (const int size : {0, 69999, 70001})
+        EXPECT_EQ(Post("upload_users.php", "fenwol_1_2.sav", std::string(size, 'a')), "HTTP 400") << size;
+    EXPECT_NE(Post("upload_users.php", "fenwol_1_2.sav", std::string(500'000, 'a')), "0");
+    EXPECT_EQ(server.count("transfers", "files"), 0);
+
+    EXPECT_EQ(Post("upload_users.php", "fenwol_1_2.sav", Image('a')), "0");
+    EXPECT_EQ(Post("upload_users.php", "fenwol_1_2.sav", Image('b')), "HTTP 409");
+    const std::pair<std::string, const char*> cases[] = {
+        {"upload_data.php?ufname=fenwol_1_2.sav&udname=U&udbid=7", "HTTP 400"},
+        {"upload_data.php?ufname=fenwol_9_9.sav&udname=U&udbid=-1", "-1"},
+        {"upload_users/fenwol_1_2.sav", "HTTP 404"},
+        {"upload_users/", "HTTP 404"},
+        {"upload_users/..%2Ftransfers.db", "HTTP 404"},
+        {"/app_web/..%2Fnotices.yaml", "HTTP 404"},
+        {"remove_userfile.php?remfile=fenwol_1_2.sav", "HTTP 400"},
+        {"userdata_getsavefile.php?uid=1%20OR%201&fname=U", "HTTP 400"},
+        {"userdata_getsavefile.php?uid=99999999999&fname=U", "HTTP 400"},
+        {"userdata_getsavefile.php?uid=-5&fname=", "0"},
+        {"read_savelist.php", "HTTP 404"},
+        {"test_read2.php", "HTTP 404"}};
+    for (const auto& [path, outcome] : cases) EXPECT_EQ(Get(path), outcome) << path;
+}
+
+TEST_F(ServerTest, OnlyTheWholeCodeReachesATransfer) {
+    const std::string id = Leave(1, Image('a')), file = LookUp(id, 1).substr(2);
+    EXPECT_EQ(LookUp(id, 2), "0");
+    EXPECT_EQ(Get("upload_data.php?ufname=fenwol_1_20250407090000.sav&udname=THIEF&udbid=-1"), "-1");
+    EXPECT_EQ(Get("remove_userfile.php?remfile=" + file), "HTTP 409");
+    Get("userdata_remove.php?fname=U2&remid=" + id);
+    EXPECT_EQ(LookUp(id, 1), "1\n" + file);
+
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(Get("userdata_remove.php?fname=U1&remid=" + id), "0");
+        EXPECT_EQ(Get("remove_userfile.php?remfile=" + file), "0");
+    }
+    EXPECT_EQ(Get("upload_users/" + file), "HTTP 404");
+
+    for (int guess = 0; guess < 30; ++guess) LookUp(std::to_string(guess), 1);
+    EXPECT_EQ(LookUp("31", 1), "HTTP 429");
+}
+
+TEST_F(ServerTest, CodesLastThreeDaysAndLooseFilesAreSwept) {
+    const std::string id = Leave(1, Image('a'));
+    Post("upload_users.php", "fenwol_2_2.sav", Image('b'));
+    const auto age = [&](int hours) {
+        for (const char* table : {"records", "files"})
+            server.ask("transfers", fmt::format("UPDATE {} SET created = created - {}", table, hours * 3600));
+    };
+    age(71);
+    EXPECT_NE(LookUp(id, 1), "0");
+    EXPECT_EQ(server.count("transfers", "files"), 1);
+    age(2);
+    EXPECT_EQ(LookUp(id, 1), "0");
+    EXPECT_EQ(server.count("transfers", "files"), 0);
+}
+
+class OperatorsServerTest : public ServerTest {
+protected:
+    OperatorsServerTest(std::filesystem::path site = makeTemporaryFolder())
+        : ServerTest({"--backups", "--site", site}), site(site) {}
+    ~OperatorsServerTest() override { std::filesystem::remove_all(site); }
+    std::filesystem::path site;
+};
+
+TEST_F(OperatorsServerTest, NoticesFollowTheFileAndCannotBreakTheirLines) {
+    EXPECT_EQ(Get("/fenwol/php/read_notice.php"), "0");
+    std::ofstream(site / "notices.yaml") << R"(
+- {title: {ja: 題, en: "a&#10;\r\nb"}, date: d, text: "one\ntwo\n"}
+- {title: t, date: d, address: /page, test: true})";
+    EXPECT_EQ(Get("/fenwol/php/read_notice_en.php"), "1\na&amp;#10;b\nd\n1\none%rtwo\n0\n0\n");
+    EXPECT_EQ(Get("/fenwol/php/read_notice_test.php"),
+              "2\n題\nd\n1\none%rtwo\n0\n0\nt\nd\n0\n" + server.address() + "/page\n0\n0\n");
+}
+
+TEST_F(OperatorsServerTest, BackupsAreWrittenListedAndRemovedApartFromTransfers) {
+    const std::string write = "data_write.php?ufname=fenwol_1_2.bin" + FACTS;
+    for (const char fill : {'a', 'b'}) EXPECT_EQ(Post("upload.php", "fenwol_1_2.bin", Image(fill)), "0");
+    EXPECT_TRUE(Get("upload/fenwol_1_2.bin") == Image('b'));
+    EXPECT_EQ(Get(write + "&udname=OLD&udbid=-1"), "1");
+    EXPECT_EQ(Get(write + "&udname=DATA_0001&udbid=1"), "1");
+    EXPECT_EQ(Get(write + "&udname=NONE&udbid=9"), "HTTP 404");
+    EXPECT_EQ(Get("read_savelist.php"), "1\nA&amp;B\nDATA_0001\nfenwol_1_2.bin\nnow\n1\n1K\n2\n3\n0\n1\n\n0\n");
+    EXPECT_EQ(Get("upload/" + LookUp(Leave(1, Image('c')), 1).substr(2)), "HTTP 404");
+
+    for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(Get("data_remove.php?remid=1"), "0");
+    EXPECT_EQ(Get(write + "&udname=NEXT&udbid=-1"), "2");
+    for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(Get("remove_file.php?remfile=fenwol_1_2.bin"), "0");
+    EXPECT_EQ(Get("upload/fenwol_1_2.bin"), "HTTP 404");
+}
+
+} // namespace
