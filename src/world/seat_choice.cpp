@@ -60,7 +60,7 @@ List<Seat> TakenSeats() {
     return taken;
 }
 
-/// Two of the guests each keep to their own part of the house.
+/// The horse keeps out of the house, and the house child out of the garden.
 bool AvoidsSpot(int characterID, int spotID) {
     const auto isAmong = [&](std::initializer_list<int> spots) { return std::ranges::count(spots, spotID) > 0; };
     if (characterID == GUEST_ID_BASE + GUEST_KOKUBA) return isAmong({1, 2, 3, 4, 6, 101, 102, 201, 203});

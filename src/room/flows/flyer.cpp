@@ -23,13 +23,7 @@ void Follow(AdState ad) {
 
 void RunQuestion() {
     GM->isNonReset = false;
-    if (CancelPressed()) {
-        GM->RemoveBuyYesNo();
-        GM->eventPhase = MENU_OPEN;
-    } else if (Pressed(BTN_YES)) {
-        GM->RemoveBuyYesNo();
-        Follow(StartAd(AdKind::Interstitial));
-    }
+    if (Answered(MENU_OPEN)) Follow(StartAd(AdKind::Interstitial));
 }
 
 void WaitForFlyer() {

@@ -30,7 +30,6 @@ void Blow() {
         GM->InubueAddPoint(-1);
         return GM->ResetGameNow(true);
     }
-    GM->RemoveBuyYesNo();
     Refuse({"{0}は今来られないようです%w%c{0}が滞在できる場所が%rない場合なども来られませんので%r"
             "時間を置いて試してください%w%F",
             "{0} can't come right now.%rThere may be no space for them, so please wait and try again later.%w%F"});
@@ -43,10 +42,7 @@ void RunMenu() {
 }
 
 void RunQuestion() {
-    if (Pressed(BTN_YES)) return Blow();
-    if (!CancelPressed()) return;
-    GM->RemoveBuyYesNo();
-    GM->eventPhase = WHISTLE_OPEN;
+    if (Answered(WHISTLE_OPEN)) Blow();
 }
 
 const RoomFlow flow{{WHISTLE_OPEN, RunMenu}, {WHISTLE_ASK, RunQuestion}};
