@@ -4,6 +4,10 @@
 
 class DD_FriendNote;
 class GOS_PhotoCamera;
+class GOS_ScrollBoard;
+class GOS_ShareButton;
+class Label;
+class PhotoFrame;
 class SceneObjectManager_MainRoom;
 
 /// The main room's references to the camera, the album and the notebooks (content/parts/album/screens.yaml).
@@ -14,7 +18,17 @@ struct AlbumScreens {
 
     Ref<GOS_PhotoCamera> fCamera;
     NodeRef cameraModeButtonN, cameraModeButtonF;
-    NodeRef TakenPhotoWindow, TakenFullPhotoWindow, TakenFullPhotoWindowL, ScreenAlbum;
-    NodeRef SelectBookWindow, friendListWindow, friendListBlockWindow;
+    NodeRef TakenPhotoWindow, TakenFullPhotoWindow, TakenFullPhotoWindowL;
+    Ref<GOS_ShareButton> shareButton, shareButtonFullS, shareButtonFull;
+
+    NodeRef ScreenAlbum;
+    Ref<GOS_ScrollBoard> albumBoard;
+    Ref<Label> albumCounter;
+    // Of TakenPhotoWindow, which shows the album's photos too
+    Ref<PhotoFrame> photoImageS;
+    NodeRef photoTrushButton, photoProfButton, photoProfRMButton, photoShareButton, photoSaveButton;
+
+    NodeRef SelectBookWindow, friendListBlockWindow;
+    Ref<GOS_ScrollBoard> friendListBlockBoard;
     Ref<DD_FriendNote> friendNote, subDogNote;
 };

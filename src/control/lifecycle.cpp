@@ -42,6 +42,7 @@ void Lifecycle::ResetGameNow(bool addsNoTime) {
 }
 
 void Lifecycle::ResetGame() {
+    engine().timeScale = 1; // a whole-room photo may have stopped it
     ResetDestoryOnLoad();
     GM->deleteAllPrefabObjects();
     ResetGameScene();

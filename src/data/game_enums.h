@@ -256,6 +256,9 @@ constexpr int ATDOG_NUMBER_MAX = 196;
 // A visiting dog of collect mode has the id of the character that it mirrors.
 constexpr int GUEST_ID_BASE = 32;
 constexpr int SUBDOG_ID_BASE = 128;
+constexpr bool IsGuestID(int characterID) {
+    return characterID >= GUEST_ID_BASE && characterID < SUBDOG_ID_BASE;
+}
 
 /// The world moves in steps of five minutes.
 constexpr int STEPS_PER_HOUR = 12;

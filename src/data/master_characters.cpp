@@ -110,8 +110,7 @@ void LoadVisitors(MasterTables& tables, MasterReader& in) {
     while (const auto id = in.Next()) {
         tables.atDogData[*id] = ReadVisitor(in);
         tables.atDogBookList[tables.atDogDataNumber++] = *id;
-        const bool isGuest = *id >= GUEST_ID_BASE && *id < SUBDOG_ID_BASE;
-        ++(isGuest ? tables.listupGuestCountAt : tables.listupDogCountAt);
+        ++(IsGuestID(*id) ? tables.listupGuestCountAt : tables.listupDogCountAt);
     }
     tables.atDogPage = PagesFor(tables.listupDogCountAt);
     tables.atGuestPage = PagesFor(tables.listupGuestCountAt);

@@ -23,6 +23,7 @@ constexpr float FRAME_SECONDS = 1.f / FRAMES_PER_SECOND;
 
 struct AppInfo {
     Language systemLanguage = Language::English;
+    std::filesystem::path picturesFolder;
     std::string version = "1.0.0";
     std::string deviceModel = "Linux", deviceName = "desktop";
 };

@@ -35,6 +35,8 @@ SCRIPT_TYPE(GOS_NoteSpriteChanger, NodeScript) {
 
 namespace {
 
+/// The paper shows through a little, since nothing else in the game is pure black.
+constexpr float SILHOUETTE_OPACITY = 0.66f;
 constexpr float GREY_SILHOUETTE = 0.113f;
 /// By GOS_ItemIcon::Kind.
 constexpr Table<const char*, 3> ITEM_PICTURE_FAMILIES{"weapon", "armor", "tool"};
@@ -70,7 +72,7 @@ void GOS_GuestFaceIcon::SetOnIconSil(int num, bool isBlack, bool /*isQuestion*/)
 void GOS_GuestFaceIcon::Show(int num, float brightness) {
     isInit = true;
     ShowSprite(*picture, SpriteAt(faceImages, num));
-    picture->color = {brightness, brightness, brightness, picture->color.a};
+    picture->color = {brightness, brightness, brightness, brightness < 1 ? SILHOUETTE_OPACITY : 1};
 }
 
 void GOS_DogIcon::SetActiveIcon(int num, int color) {

@@ -19,6 +19,7 @@ TestDevice::TestDevice(const TestDeviceOptions& options)
       dataFolder(options.dataFolder.empty() ? makeTemporaryFolder() : options.dataFolder), nextSeed(options.seed),
       ownsDataFolder(options.dataFolder.empty()) {
     app.systemLanguage = options.language;
+    app.picturesFolder = dataFolder / "Pictures";
     // Requests fail at once, and never reach a server that happens to be running, until a test starts its own.
     settings.set("server.address", "");
 }

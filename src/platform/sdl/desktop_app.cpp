@@ -7,6 +7,7 @@
 #include "platform/sdl/main_loop.h"
 #include "platform/sdl/mixer.h"
 
+#include <fstream>
 #include <random>
 #include <sys/utsname.h>
 
@@ -47,8 +48,18 @@ fs::path xdgFolder(const char* variable, const char* belowHome) {
     return fs::path(home) / belowHome;
 }
 
+/// As the desktop names it, in a line such as XDG_PICTURES_DIR="$HOME/Pictures".
+fs::path findPicturesFolder() {
+    const std::string key = "XDG_PICTURES_DIR=", home = xdgFolder("HOME", "");
+    std::ifstream file(xdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with(key)) return replaceAll(replaceAll(line.substr(key.size()), "\"", ""), "$HOME", home);
+    return fs::path(home) / "Pictures";
+}
+
 AppInfo describeMachine() {
     AppInfo info;
+    info.picturesFolder = findPicturesFolder();
     const Owned<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
     if (locales && locales->language && std::string_view(locales->language) == "ja")
         info.systemLanguage = Language::Japanese;

@@ -28,7 +28,7 @@ void OpenAlbum() {
     GM->SetAlbumBoard();
     Show(GM->objMG->ScreenAlbum);
     GM->isProfSelecting = false;
-    GM->eventPhase = ALBUM_FROM_DOG_MENU;
+    GM->eventPhase = ALBUM_OPEN;
 }
 
 void OpenNotebook() {

@@ -1,6 +1,5 @@
 // What a tap on someone in the idle room opens.
 
-#include "album/pending.h"
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "frame/gp.h"
@@ -34,35 +33,17 @@ void OpenGuideMenu() {
     GM->eventPhase = GUIDE_MENU_OPEN;
 }
 
-/// Shows a note page that has just been filled; `isNews` when that taught the notebook something.
-void ShowNote(Ref<DD_FriendNote> note, NoteGenre genre, bool isNews, EntryPhase phase) {
-    static constexpr Table<TECHO, 3> bookOfGenre{{Guests, DogPals, Friends}};
-    if (isNews) GM->UpDateTechoMessage(bookOfGenre[genre]);
+void OpenNote(NoteGenre genre, int index) {
     GM->HideMenuButton();
-    Show(note);
     Show(GM->objMG->returnButton);
     GM->friendListGenre = genre;
-    GM->guestTalk = 0;
     GM->isTapGuest = true;
-    GM->eventPhase = phase;
+    GM->ShowNote(index, false);
 }
 
-void OpenVisitorNote(int characterID) {
-    const Ref<DD_FriendNote> note = GM->objMG->subDogNote;
-    ShowNote(note, NOTE_VISITORS, note->SetAtDogData(characterID, false), DOG_NOTE_OPEN);
-}
-
-void OpenSubDogNote(int number) {
-    const Ref<DD_FriendNote> note = GM->objMG->subDogNote;
-    ShowNote(note, NOTE_SUB_DOGS, note->SetSubDogData(number, false), DOG_NOTE_OPEN);
-}
-
-void OpenGuestNote(int number) {
-    const Ref<DD_FriendNote> note = GM->objMG->friendNote;
-    if (IsCollectMode())
-        ShowNote(note, NOTE_VISITORS, note->SetAtGuestData(number, false), VISITING_GUEST_NOTE_OPEN);
-    else
-        ShowNote(note, NOTE_GUESTS, note->SetGuestData(number, false), GUEST_NOTE_OPEN);
+/// Collect mode has one book for everyone, by character id.
+void OpenNote(NoteGenre dutyGenre, int firstID, int number) {
+    IsCollectMode() ? OpenNote(NOTE_VISITORS, firstID + number) : OpenNote(dutyGenre, number);
 }
 
 void OpenWhiteDogShop(bool sellsGoods) {
@@ -79,10 +60,10 @@ void OpenWhiteDogShop(bool sellsGoods) {
 void HandleRoomTap() {
     const int number = GM->gBtnValue;
     switch (GM->gBtnID) {
-    case BTN_TAP_DOG: return IsCollectMode() ? OpenVisitorNote(number) : OpenDogMenu(number);
-    case BTN_TAP_SUBDOG: return IsCollectMode() ? OpenVisitorNote(SUBDOG_ID_BASE + number) : OpenSubDogNote(number);
-    case BTN_TAP_ATDOG: return OpenVisitorNote(number);
-    case BTN_TAP_GUEST: return OpenGuestNote(number);
+    case BTN_TAP_DOG: return IsCollectMode() ? OpenNote(NOTE_VISITORS, number) : OpenDogMenu(number);
+    case BTN_TAP_SUBDOG: return OpenNote(NOTE_SUB_DOGS, SUBDOG_ID_BASE, number);
+    case BTN_TAP_ATDOG: return OpenNote(NOTE_VISITORS, number);
+    case BTN_TAP_GUEST: return OpenNote(NOTE_GUESTS, GUEST_ID_BASE, number);
     case BTN_TAP_YATSU: return OpenGuideMenu();
     case BTN_WHITE_DOG: return OpenWhiteDogShop(number != 0);
     case BTN_FOOD_DISPENSER: return GM->OpenFoodDispenser();

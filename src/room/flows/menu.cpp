@@ -1,6 +1,6 @@
 // The room's buttons and the open menu. What its entries open is in menu_screens.cpp.
 
-#include "album/pending.h"
+#include "album/photo_camera.h"
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "control/scene_object_manager_unloads.h"

@@ -117,7 +117,7 @@ void CloseScreen(int screen) {
     case MENU_GOODS: return Hide(GM->unloadsSOM->goodsCatalogWindow);
     case MENU_SHOPS: return Hide(screens.SelectGenre);
     case MENU_DUTIES: return Hide(screens.ScreenQuest);
-    case MENU_NOTEBOOKS: return Hide(screens.SelectBookWindow, screens.friendListWindow);
+    case MENU_NOTEBOOKS: return Hide(screens.SelectBookWindow);
     case MENU_FOOD: return Hide(screens.ScreenFoodMch);
     case MENU_CONNECT: GM->SetModemConnect(false); return Hide(screens.ScreenConnect);
     case MENU_OPTIONS: return Hide(screens.SettingScreen);

@@ -89,7 +89,8 @@ def encode(data, out):
     out.put_list(map(_sub_dog, data.sub_dogs))
     for dog in data.dogs:
         out.put(len(dog.coats), padded(side("ja", *dog.coats), COATS, ""), padded(side("en", *dog.coats), COATS, ""))
-    groups = ((0, data.dogs), (GUEST_ID_BASE, data.guests), (SUB_DOG_ID_BASE, data.sub_dogs))
+    # This is the order of the collect book, whose guests come after all its dogs.
+    groups = ((0, data.dogs), (SUB_DOG_ID_BASE, data.sub_dogs), (GUEST_ID_BASE, data.guests))
     out.put_list(_visitor(base + row.id, row) for base, rows in groups for row in rows if row.visitor)
     out.put_list((guest.id, guest.comeRate) for guest in data.guests)
     out.put_list((dog.id, dog.comeRate) for dog in data.sub_dogs)

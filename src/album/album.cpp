@@ -1,0 +1,135 @@
+#include "album/album.h"
+
+#include "album/photo_files.h"
+#include "control/game_manager.h"
+#include "frame/services.h"
+#include "room/room_registry.h"
+#include "ui/button.h"
+#include "ui/scroll_list.h"
+#include "ui/show.h"
+
+namespace {
+
+constexpr int PHOTO_NUMBERS = 10000;
+constexpr int THUMBNAIL_SIZE = 200;
+
+/// Holds its picture only while it is near the screen, so that a long album takes little memory.
+class GOS_PhotoThum final : public NodeScript {
+public:
+    void tick() override {
+        constexpr float LOAD_WITHIN = 1200, DROP_BEYOND = 1300;
+        const float distance = std::abs(node->position().y);
+        if (isCreated ? distance <= DROP_BEYOND : distance >= LOAD_WITHIN) return;
+        isCreated = !isCreated;
+        picture->sprite = isCreated ? TamLib_System::LoadSprite(ThumbnailPath(PhotoDigits(dataButton->exData[0]))) : nullptr;
+    }
+
+    Ref<buttonAction> dataButton;
+    Ref<SpriteRenderer> picture;
+    bool isCreated = false;
+};
+
+SCRIPT_TYPE(GOS_PhotoThum, NodeScript) {
+    STORED(dataButton, picture);
+}
+
+void AdvanceCounter() {
+    int& counter = GM->player->albumPhotoNameCounter;
+    counter = (counter + 1) % PHOTO_NUMBERS;
+}
+
+} // namespace
+
+std::string Album::GetNextPhotoNumber() {
+    for (int tries = 1; tries < PHOTO_NUMBERS; ++tries, AdvanceCounter()) {
+        std::string digits = PhotoDigits(GM->player->albumPhotoNameCounter);
+        if (!engine().files.exists(PhotoPath(digits))) return digits;
+    }
+    return NO_FREE_NUMBER;
+}
+
+void Album::AddPhotoToAlbum() {
+    SaveData& player = *GM->player;
+    player.albumData[player.albumDataNumber++] = player.albumPhotoNameCounter;
+    AdvanceCounter();
+}
+
+bool Album::SaveShotToAlbum() {
+    const std::string digits = GetNextPhotoNumber();
+    if (digits == NO_FREE_NUMBER || !engine().files.copy(SHARE_PHOTO_PATH, PhotoPath(digits))) return false;
+    AddPhotoToAlbum();
+    // Now, rather than all at once when the album opens; one left by an earlier photo of that number goes first.
+    engine().files.remove(ThumbnailPath(digits));
+    return ClipPng(digits);
+}
+
+void Album::RemovePhotoFromAlbum(int fileNumber) {
+    SaveData& player = *GM->player;
+    int* const end = player.albumData.begin() + player.albumDataNumber;
+    int* const found = std::find(player.albumData.begin(), end, fileNumber);
+    if (found == end) return;
+    std::copy(found + 1, end, found);
+    --player.albumDataNumber;
+}
+
+void Album::DeletePhotoData(int photoNumber) const {
+    const std::string digits = PhotoDigits(photoNumber);
+    for (const std::string& path : {PhotoPath(digits), ThumbnailPath(digits)}) {
+        if (!engine().files.exists(path))
+            Log("The file does not exist: {}", path);
+        else if (engine().files.remove(path))
+            Log("Deleted the file: {}", path);
+    }
+}
+
+bool Album::ClipPng(const std::string& numberString) const {
+    if (!engine().files.exists(PhotoPath(numberString))) return false;
+    if (engine().files.exists(ThumbnailPath(numberString))) return true;
+
+    const std::optional<Image> photo = TamLib_System::LoadPNG(PhotoPath(numberString));
+    if (!photo || photo->width < THUMBNAIL_SIZE || photo->height < THUMBNAIL_SIZE) return true;
+    const int left = photo->width / 2 - THUMBNAIL_SIZE / 2, top = photo->height - photo->height / 2 - THUMBNAIL_SIZE / 2;
+    TamLib_System::SaveTextureToPNG(photo->cropped(left, top, THUMBNAIL_SIZE, THUMBNAIL_SIZE), ThumbnailPath(numberString));
+    return true;
+}
+
+void Album::CheckCreatePhotoThum() {
+    SaveData& player = *GM->player;
+    int* const first = player.albumData.begin();
+    const auto isGone = [this](int number) { return !ClipPng(PhotoDigits(number)); };
+    player.albumDataNumber = static_cast<int>(std::remove_if(first, first + player.albumDataNumber, isGone) - first);
+}
+
+void Album::SetAlbumBoard() {
+    CheckCreatePhotoThum();
+    GOS_ScrollBoard& board = *GM->objMG->albumBoard;
+    board.Clear();
+    board.changeElementMax(SaveData::ALBUM_MAX);
+    for (int position = 0; position < GM->player->albumDataNumber; ++position) {
+        const Ref<buttonAction> button = board.AddRow("photoThum")->get<buttonAction>();
+        button->gBtnValue = position;
+        button->exData[0] = GM->player->albumData[position];
+    }
+    board.Finish();
+    ShowAlbumCount();
+}
+
+void Album::ShowAlbumCount() const {
+    GM->objMG->albumCounter->text = fmt::format("{}/{}", GM->player->albumDataNumber, GM->player->GetMaxPicture());
+}
+
+void Album::ReleaseAlbumThumImages() const {
+    GM->objMG->albumBoard->RemoveAllElement();
+}
+
+void Album::EntryAlbumPhoto(int photoNumber, bool profSelect, bool isProfRmove) {
+    const AlbumScreens& screens = *GM->objMG;
+    shareImageName = PhotoFileName(PhotoDigits(photoNumber));
+    screens.photoImageS->SetPhoto(LoadPhoto(photoNumber));
+    Show(screens.photoTrushButton, !profSelect);
+    Show(screens.photoShareButton, !profSelect);
+    Hide(screens.photoSaveButton);
+    Show(screens.photoProfButton, profSelect && !isProfRmove);
+    Show(screens.photoProfRMButton, profSelect && isProfRmove);
+    Show(screens.TakenPhotoWindow);
+}

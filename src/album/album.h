@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+/// The saved photos: their files, their list in the save record, and the board that shows them.
+class Album {
+public:
+    static constexpr const char* NO_FREE_NUMBER = "XXXX";
+
+    /// Moves the counter on to a number that has no file, and gives its four digits.
+    std::string GetNextPhotoNumber();
+    void AddPhotoToAlbum();
+    /// Copies the camera's share file in and lists it. False, with nothing listed, when that fails.
+    bool SaveShotToAlbum();
+    void RemovePhotoFromAlbum(int fileNumber);
+    void DeletePhotoData(int photoNumber) const;
+    /// Whether the photo's file exists. Makes its thumbnail if it has none and one can be made.
+    bool ClipPng(const std::string& numberString) const;
+    /// Drops the photos whose files are gone.
+    void CheckCreatePhotoThum();
+
+    void SetAlbumBoard();
+    void ShowAlbumCount() const;
+    void ReleaseAlbumThumImages() const;
+    void EntryAlbumPhoto(int photoNumber, bool profSelect, bool isProfRmove);
+
+    int selectingPhotoNumber = 0;
+    int selectAlbumPos = 0;
+    bool isProfSelecting = false; ///< the album was opened to pick a notebook page's photo
+    std::string shareImageName;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "album/photo_files.h"
+#include "album/photography.h"
+#include "frame/prefab_object.h"
+
+class buttonAction;
+class GOS_Room;
+
+/// The camera's frame, which the player drags and resizes, and the shots taken with it.
+class GOS_PhotoCamera : public PrefabObject {
+public:
+    static constexpr float defWidth = PHOTO_WIDTH, defHeight = PHOTO_HEIGHT, hiritu = defWidth / defHeight;
+    static constexpr float minWidth = 400, maxWidth = 800, minHeight = minWidth / hiritu, maxHeight = maxWidth / hiritu;
+
+    void begin() override;
+    bool Proc() override;
+
+    // The frame, in photo_camera_frame.cpp.
+    void SetCameraMode(int mode);
+    void SetShutterButton(int isFull);
+    void ResetEdgePos(float newPhotoWidth);
+    void RecheckCenterPos();
+    void EdgePosFull(float whiteWidth, float whiteHeight, int widthSize);
+    void FinishCamera();
+    Rect GetPhotoRect() const;
+
+    // Shots, in photo_camera_shots.cpp. After each, `lastShareImgPath` is empty if no picture came of it.
+    void PreToTake();
+    void TakeScreenShot();
+    void TakeScreenShotFull_SetBase(float photoWidth, float photoHeight);
+    void TakeScreenShotFull(int takeCount);
+    void CreateShotFull(PhotoShape ssize);
+    void CreateTempPhoto(int resizeWidth, int resizeHeight);
+    void CreateSharePhoto(const std::string& pngName);
+    static bool SaveTextureToFile(const Image& picture, const std::string& filePath);
+    static Image ResizeTexture(const Image& picture, int newWidth, int newHeight) {
+        return picture.scaled(newWidth, newHeight);
+    }
+
+    // From the template. `exObect` holds the PhotoFrames of the three taken-photo windows, by PhotoShape.
+    Ref<buttonAction> centerButton;
+    NodeRef AreaRectCenter;
+    Table<NodeRef, 4> rectEdge; ///< top left, top right, bottom left, bottom right
+    Ref<SpriteRenderer> whiteBack;
+    NodeRef shutterObj, shutterMask;
+    Ref<PhotoFrame> testPhoto;
+
+    Ref<GOS_Room> roomObj;
+    float nowPhotoWidth = defWidth, nowPhotoHeight = defHeight;
+    int isModeFull = CAMERA_FRAMED;
+    bool isControling = false;
+    bool isTakeing = false, isPhotoSaving = false;
+    std::string lastShareImgPath;
+
+private:
+    enum class Gesture { None, Pinch, Corner, Move };
+
+    /// True when a touch belongs to the frame, and so must not scroll the room.
+    bool ContProc();
+    bool ContinueGesture();
+    void FollowPinch();
+    void FollowCorner();
+    bool GrabCorner();
+    bool StartPinch();
+    bool GrabFrame();
+    void Grab(Gesture kind, Vec2 grabbed);
+    Vec2 Center() const { return node->position().xy(); }
+    void SetCenter(Vec2 center) { node->setPosition({center, node->position().z}); }
+
+    FrameTask ReadScreenTask(Rect frame);
+    FrameTask ReadScreenFullTask(Rect frame, int tile);
+    FrameTask CreateFullPhotoTask(PhotoShape ssize);
+    /// Writes the shot's file and shows it. False when the file could not be written.
+    bool Develop(const Image& shot, PhotoShape shape);
+    void ShowShutter(bool isClosed);
+    void WriteShareFile(const std::string& sourcePath, int width, int height);
+
+    Gesture gesture = Gesture::None;
+    int dragSlot = 0, drugEdgeNumber = 0, isDrugTimer = 0;
+    /// From the dragged point to the finger.
+    Vec2 distDrugPoint;
+    /// When the pinch began: how far apart the fingers were, and the frame's size.
+    Vec2 defABDist, startSize;
+    Image fullPhotoTexture;
+};

@@ -1,0 +1,129 @@
+#include "album/photo_camera.h"
+
+#include "control/game_manager.h"
+#include "frame/services.h"
+#include "platform/display.h"
+#include "ui/button.h"
+#include "ui/show.h"
+
+namespace {
+
+constexpr float SHOWING_SECONDS = 0.5f;
+constexpr float SHUTTER_MASK_SIZE = 100;
+constexpr Table<Vec2, 3> PREVIEW_SIZES{Vec2(PHOTO_WIDTH, PHOTO_HEIGHT), Vec2(533, 533), Vec2(666, 333)};
+
+int Pixels(float worldUnits) {
+    // The scale is seldom exact, and 799.99 pixels are 800.
+    return static_cast<int>(worldUnits * GP::g->screenScale + 0.01f);
+}
+
+/// The room alone: no shutter, button or banner ever gets into a photo.
+Image Photograph(const Rect& frame) {
+    DrawList list = buildDrawList(engine().scene, frame);
+    std::erase_if(list.items, [](const DrawItem& item) { return item.layer != SortingLayer::MainScreen; });
+    return engine().display.render(list, Pixels(frame.width), Pixels(frame.height));
+}
+
+/// Runs its action when a task ends, whether or not it got to its last line.
+struct Finally {
+    std::function<void()> action;
+    ~Finally() { action(); }
+};
+
+} // namespace
+
+void GOS_PhotoCamera::PreToTake() {
+    lastShareImgPath.clear();
+    shutterObj->setPosition({0, 0, shutterObj->position().z});
+    shutterMask->localScale = Vec2(nowPhotoWidth + 0.1f, nowPhotoHeight + 0.1f) / SHUTTER_MASK_SIZE;
+    ShowShutter(true);
+}
+
+void GOS_PhotoCamera::ShowShutter(bool isClosed) {
+    for (const NodeRef& part : {shutterObj, shutterMask}) Show(part, isClosed);
+    for (const NodeRef& part : {centerButton->node, AreaRectCenter, whiteBack->node}) Show(part, !isClosed);
+    testPhoto->SetPhoto(nullptr);
+}
+
+void GOS_PhotoCamera::TakeScreenShot() {
+    isTakeing = true;
+    startTask(ReadScreenTask(GetPhotoRect()));
+}
+
+FrameTask GOS_PhotoCamera::ReadScreenTask(Rect frame) {
+    const Finally done{[this] { isTakeing = false; }};
+    GM->SoundIn(SE_CAMERA);
+    co_await endOfFrame();
+    const bool isWritten = Develop(Photograph(frame), PHOTO_FRAMED);
+    co_await waitSeconds(SHOWING_SECONDS);
+    ShowShutter(false);
+    if (isWritten) CreateTempPhoto(PHOTO_WIDTH, PHOTO_HEIGHT);
+}
+
+void GOS_PhotoCamera::TakeScreenShotFull_SetBase(float photoWidth, float photoHeight) {
+    fullPhotoTexture = Image(static_cast<int>(photoWidth), static_cast<int>(photoHeight));
+}
+
+void GOS_PhotoCamera::TakeScreenShotFull(int takeCount) {
+    isTakeing = true;
+    startTask(ReadScreenFullTask(GetPhotoRect(), takeCount));
+}
+
+FrameTask GOS_PhotoCamera::ReadScreenFullTask(Rect frame, int tile) {
+    const Finally done{[this] { isTakeing = false; }};
+    GM->SoundIn(SE_CAMERA);
+    co_await endOfFrame();
+    frame.height = std::min(frame.height, GP::g->screenHeight);
+    const Rect& place = GM->photoSplitData[tile];
+    fullPhotoTexture.paste(Photograph(frame), Pixels(place.x), std::max(0, Pixels(place.y)));
+}
+
+void GOS_PhotoCamera::CreateShotFull(PhotoShape ssize) {
+    isPhotoSaving = true;
+    startTask(CreateFullPhotoTask(ssize));
+}
+
+FrameTask GOS_PhotoCamera::CreateFullPhotoTask(PhotoShape ssize) {
+    const Finally done{[this] { isPhotoSaving = false; }};
+    const Image shot = std::exchange(fullPhotoTexture, {});
+    const bool isWritten = Develop(shot, ssize);
+    co_await waitSeconds(SHOWING_SECONDS);
+    ShowShutter(false);
+    if (isWritten) CreateTempPhoto(shot.width, shot.height);
+}
+
+bool GOS_PhotoCamera::Develop(const Image& shot, PhotoShape shape) {
+    const Vec2 size = PREVIEW_SIZES[shape];
+    const SpriteRef preview = makeSprite(ResizeTexture(shot, static_cast<int>(size.x), static_cast<int>(size.y)));
+    exObect[shape]->get<PhotoFrame>()->SetPhoto(preview);
+    testPhoto->box = {nowPhotoWidth, nowPhotoHeight};
+    testPhoto->SetPhoto(shape == PHOTO_FRAMED ? makeSprite(shot) : preview);
+    return SaveTextureToFile(shot, TEMP_PHOTO_PATH);
+}
+
+bool GOS_PhotoCamera::SaveTextureToFile(const Image& picture, const std::string& filePath) {
+    if (engine().files.makeFolder(ALBUM_FOLDER) && TamLib_System::SaveTextureToPNG(picture, filePath)) return true;
+    Log("File Write Error {}", filePath);
+    return false;
+}
+
+void GOS_PhotoCamera::CreateTempPhoto(int resizeWidth, int resizeHeight) {
+    WriteShareFile(TEMP_PHOTO_PATH, resizeWidth, resizeHeight);
+}
+
+void GOS_PhotoCamera::CreateSharePhoto(const std::string& pngName) {
+    WriteShareFile(ALBUM_FOLDER + pngName, PHOTO_WIDTH, PHOTO_HEIGHT);
+}
+
+void GOS_PhotoCamera::WriteShareFile(const std::string& sourcePath, int width, int height) {
+    lastShareImgPath.clear();
+    const Bytes png = engine().files.read(sourcePath).value_or(Bytes());
+    const std::optional<Image> source = Image::decodePng(png);
+    if (!source) return Log("Cannot read {}", sourcePath);
+
+    // Encoding a whole room takes long enough to do it only once.
+    const bool isRightSize = source->width == width && source->height == height;
+    if (isRightSize ? engine().files.replace(SHARE_PHOTO_PATH, png)
+                    : SaveTextureToFile(ResizeTexture(*source, width, height), SHARE_PHOTO_PATH))
+        lastShareImgPath = engine().files.pathOf(SHARE_PHOTO_PATH);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The album folder. Paths are relative to the data folder.
+
+#include "platform/renderers.h"
+
+constexpr const char* ALBUM_FOLDER = "albumPhotos/";
+/// The camera's last capture as it was taken, and the picture that is saved or shared.
+constexpr const char* TEMP_PHOTO_PATH = "albumPhotos/photo_image_temp.png";
+constexpr const char* SHARE_PHOTO_PATH = "albumPhotos/shared_img.png";
+constexpr int PHOTO_WIDTH = 400, PHOTO_HEIGHT = 300;
+constexpr int NO_PHOTO = -1;
+
+std::string PhotoDigits(int photoNumber);
+std::string PhotoFileName(const std::string& digits);
+std::string PhotoPath(const std::string& digits);
+std::string ThumbnailPath(const std::string& digits);
+
+/// Null when the file is gone or broken. A whole-room photo is made no larger than the screen can show.
+SpriteRef LoadPhoto(int photoNumber);
+
+/// Shows photos as large as they fit into its box, whatever their shape.
+class PhotoFrame : public NodeScript {
+public:
+    /// Null leaves it blank.
+    void SetPhoto(SpriteRef photo);
+
+    Vec2 box{PHOTO_WIDTH, PHOTO_HEIGHT};
+};

@@ -1,0 +1,123 @@
+#include "album/friend_note.h"
+#include "album/photo_camera.h"
+#include "control/game_manager.h"
+#include "frame/services.h"
+#include "platform/display.h"
+#include "playthrough/playthrough.h"
+#include "room/room_registry.h"
+#include "room/room_view.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AlbumTest : public testing::Test {
+protected:
+    explicit AlbumTest(const TestDeviceOptions& options = {}) : play(options, "") {
+        play.runFile("tests/playthroughs/common/free_play.play");
+    }
+
+    void tap(std::initializer_list<const char*> targets) {
+        for (const char* target : targets) play.player.tap(Target(target));
+    }
+    void expectText(const std::string& text) {
+        play.player.waitUntil([&] { return Target('"' + text + '"').isVisible(); }, text);
+    }
+    static void fillDisk() {
+        engine().files.injectFailure = [](DataFolder::Operation operation, const std::string&) {
+            return operation == DataFolder::Operation::Write;
+        };
+    }
+    static void addPhoto(const Bytes& png) {
+        engine().files.makeFolder(ALBUM_FOLDER);
+        engine().files.write(PhotoPath(GM->GetNextPhotoNumber()), png);
+        GM->AddPhotoToAlbum();
+    }
+
+    Playthrough play;
+};
+
+struct WholeRoomCase {
+    int room, screenHeight;
+};
+
+class WholeRoomTest : public AlbumTest, public testing::WithParamInterface<WholeRoomCase> {
+protected:
+    WholeRoomTest() : AlbumTest({.height = GetParam().screenHeight}) {}
+};
+
+TEST_P(WholeRoomTest, ThePhotoEqualsTheStage) {
+    GM->player->roomNumber = GetParam().room;
+    play.player.start();
+    tap({"BTN_CAMERA:0", "cameraModeButtonF"});
+
+    Image stage;
+    play.player.afterFrame = [&] {
+        if (engine().timeScale != 0 || stage.width != 0) return;
+        const GOS_Room& room = GM->RoomView();
+        DrawList list = buildDrawList(engine().scene, Rect::around(room.node->position().xy(), {room.bgWidth, room.bgHeight}));
+        std::erase_if(list.items, [](const DrawItem& item) { return item.layer != SortingLayer::MainScreen; });
+        stage = engine().display.render(list, room.bgWidth / 2, room.bgHeight / 2);
+    };
+    tap({"BTN_CAMERA:10", "photoSaveButton"});
+
+    const Image photo = TamLib_System::LoadPNG(PhotoPath("0000")).value();
+    ASSERT_EQ(std::pair(photo.width, photo.height), std::pair(stage.width, stage.height));
+    int differing = 0;
+    for (int i = 0; i < photo.pixels.count(); ++i) differing += std::abs(photo.pixels[i] - stage.pixels[i]) > 48;
+    EXPECT_LT(differing, photo.pixels.count() / 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRooms, WholeRoomTest,
+                         testing::Values(WholeRoomCase{0, 960}, WholeRoomCase{1, 960}, WholeRoomCase{0, 1200}));
+
+TEST_F(AlbumTest, LeavingInTheMiddleOfAWholeRoomShotLetsTimeRunAgain) {
+    tap({"BTN_CAMERA:0", "cameraModeButtonF", "BTN_CAMERA:10"});
+    ASSERT_EQ(engine().timeScale, 0);
+    play.player.goAway(60);
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(engine().timeScale, 1);
+}
+
+TEST_F(AlbumTest, AFullDiskListsNothingAndSaysSo) {
+    tap({"BTN_CAMERA:0", "BTN_CAMERA:10"});
+    expectText("Save");
+    fillDisk();
+    tap({"photoSaveButton"});
+    expectText("could not be saved");
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+
+    // The shot itself fails too; the last shot's file must not pass for it.
+    tap({"closeButton", "BTN_CAMERA:10", "returnButton"});
+    play.player.waitUntil(isRoomIdle, "the room");
+}
+
+TEST_F(AlbumTest, AFullAlbumReachesItsLastPhotoAndSurvivesBadFiles) {
+    const Bytes png = Image(PHOTO_WIDTH, PHOTO_HEIGHT).encodePng();
+    for (int i = 0; i < SaveData::ALBUM_MAX - 1; ++i) addPhoto(png);
+    addPhoto({1, 2, 3});
+    engine().files.remove(PhotoPath("0005"));
+
+    tap({"BTN_MENU:99", "BTN_MENU:1", "BTN_SELECT:1", "BTN_SELECT:238", "photoShareButton"});
+    EXPECT_EQ(GM->selectingPhotoNumber, 239);
+    expectText("cannot be shared");
+    tap({"photoTrushButton", "BTN_YES"});
+    EXPECT_EQ(GM->player->albumDataNumber, 238);
+    EXPECT_FALSE(GM->isNonReset);
+}
+
+TEST_F(AlbumTest, PhotoNumbersWrapAndSkipFilesThatExist) {
+    addPhoto({1});
+    GM->player->albumPhotoNameCounter = 9999;
+    addPhoto({1});
+    EXPECT_EQ(GM->player->albumData[1], 9999);
+    EXPECT_EQ(GM->GetNextPhotoNumber(), "0001");
+}
+
+TEST(FavouriteGoods, AreTheThreeMostPlayed) {
+    Table<int, 256> counts;
+    for (const int uid : {5, 9, 5, 9, 3}) ++counts[uid];
+    EXPECT_EQ(DD_FriendNote::GetTop3Indexes(counts), (Table<int, 3>{5, 9, 3}));
+}
+
+} // namespace
