@@ -66,7 +66,8 @@ void Acquaintance::DescribeVisitor(int id) {
 
 std::string Acquaintance::ListedName() const {
     if (IsKnown()) return status.name;
-    const bool isHeardOf = (genre != NOTE_VISITORS && status.playCount > 0) || (genre == NOTE_SUB_DOGS && status.isJoin);
+    const bool isHeardOf =
+        (genre != NOTE_VISITORS && status.playCount > 0) || (genre == NOTE_SUB_DOGS && status.isJoin);
     return IsMet() || isHeardOf ? provisionalName : UNKNOWN_TEXT;
 }
 

@@ -21,7 +21,8 @@ public:
         const float distance = std::abs(node->position().y);
         if (isCreated ? distance <= DROP_BEYOND : distance >= LOAD_WITHIN) return;
         isCreated = !isCreated;
-        picture->sprite = isCreated ? TamLib_System::LoadSprite(ThumbnailPath(PhotoDigits(dataButton->exData[0]))) : nullptr;
+        picture->sprite =
+            isCreated ? TamLib_System::LoadSprite(ThumbnailPath(PhotoDigits(dataButton->exData[0]))) : nullptr;
     }
 
     Ref<buttonAction> dataButton;
@@ -88,8 +89,10 @@ bool Album::ClipPng(const std::string& numberString) const {
 
     const std::optional<Image> photo = TamLib_System::LoadPNG(PhotoPath(numberString));
     if (!photo || photo->width < THUMBNAIL_SIZE || photo->height < THUMBNAIL_SIZE) return true;
-    const int left = photo->width / 2 - THUMBNAIL_SIZE / 2, top = photo->height - photo->height / 2 - THUMBNAIL_SIZE / 2;
-    TamLib_System::SaveTextureToPNG(photo->cropped(left, top, THUMBNAIL_SIZE, THUMBNAIL_SIZE), ThumbnailPath(numberString));
+    const int left = photo->width / 2 - THUMBNAIL_SIZE / 2,
+              top = photo->height - photo->height / 2 - THUMBNAIL_SIZE / 2;
+    TamLib_System::SaveTextureToPNG(photo->cropped(left, top, THUMBNAIL_SIZE, THUMBNAIL_SIZE),
+                                    ThumbnailPath(numberString));
     return true;
 }
 

@@ -34,7 +34,7 @@ public:
     NodeRef lrButton, penButton, commentButton;
     Ref<PhotoFrame> photoSprite;
     Ref<buttonAction> photoButton;
-    Ref<GOS_MainDogIcon> mFaceIcon;     ///< on the dogs' page
+    Ref<GOS_MainDogIcon> mFaceIcon;      ///< on the dogs' page
     Ref<GOS_SenjaFuda> fudaGOS, bigFuda; ///< on the guests' page
 
     int dispFriendID = 0; ///< in the status table of the open book

@@ -28,12 +28,15 @@ SCRIPT_TYPE(GOS_FriendList, NodeScript) {
 }
 
 std::string BookName(TECHO book) {
-    static const Table<Text, 3> names{Text{"ともだち帳", "Friends"}, Text{"あやかし帳", "Guests"}, Text{"いぬとも帳", "Dog Pals"}};
+    static const Table<Text, 3> names{Text{"ともだち帳", "Friends"}, Text{"あやかし帳", "Guests"},
+                                      Text{"いぬとも帳", "Dog Pals"}};
     return names[book];
 }
 
 int EntriesIn(int genre) {
-    return genre == NOTE_GUESTS ? GM->guestBookNumber : genre == NOTE_SUB_DOGS ? GM->subDogDataNumber : GM->atDogDataNumber;
+    return genre == NOTE_GUESTS     ? GM->guestBookNumber
+           : genre == NOTE_SUB_DOGS ? GM->subDogDataNumber
+                                    : GM->atDogDataNumber;
 }
 
 int PagesIn(int genre) {

@@ -79,7 +79,8 @@ void GOS_PhotoCamera::ResetEdgePos(float newPhotoWidth) {
     nowPhotoHeight = newPhotoWidth / hiritu;
     RecheckCenterPos();
     whiteBack->size = {nowPhotoWidth, nowPhotoHeight};
-    for (int i = 0; i < rectEdge.size(); ++i) rectEdge[i]->localPosition = {whiteBack->size * CORNER_DIRECTIONS[i] / 2, 0};
+    for (int i = 0; i < rectEdge.size(); ++i)
+        rectEdge[i]->localPosition = {whiteBack->size * CORNER_DIRECTIONS[i] / 2, 0};
 }
 
 void GOS_PhotoCamera::RecheckCenterPos() {

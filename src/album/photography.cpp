@@ -29,5 +29,6 @@ void Photography::EntryTakenPhoto(PhotoShape photoSize) const {
         Show(screens.photoSaveButton);
         Show(screens.photoShareButton);
     }
-    ShowOnly(std::array{screens.TakenPhotoWindow, screens.TakenFullPhotoWindow, screens.TakenFullPhotoWindowL}, photoSize);
+    ShowOnly(std::array{screens.TakenPhotoWindow, screens.TakenFullPhotoWindow, screens.TakenFullPhotoWindowL},
+             photoSize);
 }

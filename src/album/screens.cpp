@@ -8,7 +8,8 @@
 #include "ui/show.h"
 
 void AlbumScreens::Describe(ScriptTypeBuilder<SceneObjectManager_MainRoom>& type) {
-    STORED(fCamera, cameraModeButtonN, cameraModeButtonF, TakenPhotoWindow, TakenFullPhotoWindow, TakenFullPhotoWindowL);
+    STORED(fCamera, cameraModeButtonN, cameraModeButtonF, TakenPhotoWindow, TakenFullPhotoWindow,
+           TakenFullPhotoWindowL);
     STORED(shareButton, shareButtonFullS, shareButtonFull, ScreenAlbum, albumBoard, albumCounter, photoImageS);
     STORED(photoTrushButton, photoProfButton, photoProfRMButton, photoShareButton, photoSaveButton);
     STORED(SelectBookWindow, friendListBlockWindow, friendListBlockBoard, friendNote, subDogNote);

@@ -55,7 +55,8 @@ TEST_P(WholeRoomTest, ThePhotoEqualsTheStage) {
     play.player.afterFrame = [&] {
         if (engine().timeScale != 0 || stage.width != 0) return;
         const GOS_Room& room = GM->RoomView();
-        DrawList list = buildDrawList(engine().scene, Rect::around(room.node->position().xy(), {room.bgWidth, room.bgHeight}));
+        DrawList list =
+            buildDrawList(engine().scene, Rect::around(room.node->position().xy(), {room.bgWidth, room.bgHeight}));
         std::erase_if(list.items, [](const DrawItem& item) { return item.layer != SortingLayer::MainScreen; });
         stage = engine().display.render(list, room.bgWidth / 2, room.bgHeight / 2);
     };

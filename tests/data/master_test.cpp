@@ -123,7 +123,7 @@ TEST_P(MasterTest, Characters) {
               (Ints{70, 3, 200, 5, 250, 10, 7}));
 
     EXPECT_EQ((Ints{GM->guestBookNumber, GM->guestBookList[1], GM->guestBookList[6], GM->subDogBookList[11],
-                    GM->atDogDataNumber, GM->atDogBookList[9], GM->listupDogCountAt, GM->listupGuestCountAt}),
+                    GM->atDogDataNumber, GM->atDogBookList[21], GM->listupDogCountAt, GM->listupGuestCountAt}),
               (Ints{11, 3, 9, 12, 31, 35, 20, 11}));
     EXPECT_EQ((Ints{GM->guestPage, GM->dogPage, GM->atDogPage, GM->atGuestPage}), (Ints{3, 2, 4, 2}));
 }

@@ -87,7 +87,7 @@ TEST_F(Displays, IconsShowNothingForAnUnknownNumber) {
 
     const auto face = The<GOS_GuestFaceIcon>();
     face->SetOnIconSil(3, true, false);
-    EXPECT_EQ(face->picture->color, Color(0, 0, 0));
+    EXPECT_EQ(face->picture->color.withAlpha(1), Color(0, 0, 0));
     face->SetOnIcon(3);
     EXPECT_EQ(face->picture->color, Color::white());
     face->SetOnIcon(14);

@@ -5,7 +5,8 @@
 
 namespace {
 
-const GameValue photos("photos", [](int) { return GM->player->albumDataNumber; }, nullptr);
+const GameValue photos(
+    "photos", [](int) { return GM->player->albumDataNumber; }, nullptr);
 const GameValue frameWidth(
     "frame_width", [](int) { return static_cast<int>(GM->objMG->fCamera->nowPhotoWidth); }, nullptr);
 

@@ -68,7 +68,8 @@ void RunPhoto() {
     if (Pressed(BTN_YES)) return ChooseProfile(GM->gBtnValue);
     if (Pressed(BTN_USE)) return Share();
     if (!Pressed(BTN_NO)) return;
-    GM->SetBuyYesNo(Text{"この写真を消しますか？\n(元にもどせません)", "Delete this photo?\n(Photos cannot be recovered.)"});
+    GM->SetBuyYesNo(
+        Text{"この写真を消しますか？\n(元にもどせません)", "Delete this photo?\n(Photos cannot be recovered.)"});
     GM->eventPhase = ALBUM_CONFIRM_DELETE;
 }
 

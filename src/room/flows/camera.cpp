@@ -35,7 +35,8 @@ PhotoShape ShapeOfShot() {
 
 GOS_ShareButton& ShareButtonOfShot() {
     const AlbumScreens& screens = *GM->objMG;
-    return *Table<Ref<GOS_ShareButton>, 3>{screens.shareButton, screens.shareButtonFullS, screens.shareButtonFull}[ShapeOfShot()];
+    return *Table<Ref<GOS_ShareButton>, 3>{screens.shareButton, screens.shareButtonFullS,
+                                           screens.shareButtonFull}[ShapeOfShot()];
 }
 
 void SetMode(int mode) {

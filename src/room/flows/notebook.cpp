@@ -156,18 +156,10 @@ void RunTalisman() {
 }
 
 const RoomFlow flow{
-    {NOTEBOOK_CHOICE_OPEN, RunBookChoice},
-    {GUEST_LIST_OPEN, RunList},
-    {SUB_DOG_LIST_OPEN, RunList},
-    {VISITOR_LIST_OPEN, RunList},
-    {GUEST_NOTE_OPEN, RunNote},
-    {DOG_NOTE_OPEN, RunNote},
-    {VISITOR_NOTE_OPEN, RunNote},
-    {GUEST_COMMENT, WaitForComment},
-    {SUB_DOG_COMMENT, WaitForComment},
-    {GUEST_RENAMING, WaitForName},
-    {SUB_DOG_RENAMING, WaitForName},
-    {VISITOR_RENAMING, WaitForName},
+    {NOTEBOOK_CHOICE_OPEN, RunBookChoice}, {GUEST_LIST_OPEN, RunList},      {SUB_DOG_LIST_OPEN, RunList},
+    {VISITOR_LIST_OPEN, RunList},          {GUEST_NOTE_OPEN, RunNote},      {DOG_NOTE_OPEN, RunNote},
+    {VISITOR_NOTE_OPEN, RunNote},          {GUEST_COMMENT, WaitForComment}, {SUB_DOG_COMMENT, WaitForComment},
+    {GUEST_RENAMING, WaitForName},         {SUB_DOG_RENAMING, WaitForName}, {VISITOR_RENAMING, WaitForName},
     {TALISMAN_VIEW, RunTalisman},
 };
 
