@@ -3,19 +3,8 @@
 from _cast.bodies import body
 from _cast.figures import puppets
 from _cast.heads import head
-from _cast.pen import VERMILION, WHITE, blob, fill, oval, picture, put, thing
+from _cast.pen import VERMILION, WHITE, blob, cut_out, fill, oval, picture, put, thing
 from _cast.poses import STANDING, dog_poses, draw
-
-# Blurring the silhouette and keeping all that is left of it gives a margin with round corners.
-MARGIN = (
-    '<filter id="margin" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur in="SourceAlpha" stdDeviation="4.5"/>'
-    '<feColorMatrix values="0 0 0 0 1 0 0 0 0 .97 0 0 0 0 .89 0 0 0 30 -1"/>'
-    '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
-)
-
-
-def _cut_out(drawing):
-    return f'{MARGIN}<g filter="url(#margin)">{drawing}</g>'
 
 
 def _headband():
@@ -28,7 +17,7 @@ def _headband():
 def pictures():
     for name, look in puppets():
         tail, _, face = dog_poses(look)[STANDING]
-        yield f"Inus/Puppet/{name}/tail", picture(_cut_out(draw(look, tail)), (-36, -110, 100, 36), look.size)
+        yield f"Inus/Puppet/{name}/tail", picture(cut_out(draw(look, tail)), (-36, -110, 100, 36), look.size)
         for mood in ("calm", "blink"):
             drawing = body(look, "stand", grounded=False) + put(head(look, mood) + _headband(), face.x, face.y, face.turn)
-            yield f"Inus/Puppet/{name}/{mood}", picture(_cut_out(drawing), (-180, -290, 130, 24), look.size)
+            yield f"Inus/Puppet/{name}/{mood}", picture(cut_out(drawing), (-180, -290, 130, 24), look.size)

@@ -232,6 +232,15 @@ def both(drawing):
     return drawing + mirrored(drawing)
 
 
+def cut_out(drawing):
+    """A paper puppet's margin: blurring the silhouette and keeping all that is left of it rounds the corners."""
+    return (
+        '<filter id="margin" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur in="SourceAlpha" stdDeviation="4.5"/>'
+        '<feColorMatrix values="0 0 0 0 1 0 0 0 0 .97 0 0 0 0 .89 0 0 0 30 -1"/>'
+        f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter><g filter="url(#margin)">{drawing}</g>'
+    )
+
+
 def picture(drawing, box, zoom=1, ink=5.2):
     """An SVG of `box` (left, top, right, bottom), enlarged by `zoom`, with its pivot on the drawing's origin.
 

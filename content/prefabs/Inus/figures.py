@@ -1,6 +1,7 @@
 """The characters' templates: room figures, talk faces and battle puppets."""
 
 from _cast.figures import puppets, room_figures, talk_figures
+from _cast.idle import idle, sprite
 from _cast.poses import POSE_NODES, STANDING, Piece, dog_poses
 
 TAP_DEPTH = 30  # figures stand in front of the room's buttons; their taps must not
@@ -29,31 +30,10 @@ UPRIGHT, SIDEWAYS, LOW, SMALL = (200, 260), (280, 220), (280, 170), (180, 170)
 TAP_SIZES = [UPRIGHT, UPRIGHT, UPRIGHT, SIDEWAYS, LOW, LOW, LOW, SIDEWAYS, SIDEWAYS, SIDEWAYS, SMALL, UPRIGHT, SIDEWAYS, SMALL]
 
 
-def _loop(time, tracks):
-    return {"play": "idle", "randomStart": True, "states": {"idle": {"time": time, "loop": True, "tracks": tracks}}}
-
-
-def _motion(name, rest):
-    time, properties = MOTIONS[name]
-    tracks = []
-    for prop, values in properties.items():
-        keys = [[i / (len(values) - 1), value + (rest if prop == "rot" else 0)] for i, value in enumerate(values)]
-        tracks.append({"node": "@.", "prop": prop, "keys": keys})
-    return _loop(time, tracks)
-
-
-def _sprite(picture, blink=None):
-    node = {"name": "picture", "SpriteRenderer": {"sprite": f"Images/{picture}"}}
-    if blink:
-        keys = [[0, f"Images/{picture}"], [0.94, f"Images/{blink}"], [0.975, f"Images/{picture}"]]
-        node["Animator"] = _loop(4.2, [{"node": "@.", "prop": "sprite", "keys": keys}])
-    return node
-
-
-def _joint(piece, zoom, sprite):
-    node = {"name": piece.part, "pos": [round(piece.x * zoom, 1), round(-piece.y * zoom, 1)], "rot": -piece.turn, "children": [sprite]}
+def _joint(piece, zoom, picture):
+    node = {"name": piece.part, "pos": [round(piece.x * zoom, 1), round(-piece.y * zoom, 1)], "rot": -piece.turn, "children": [picture]}
     if piece.motion:
-        node["Animator"] = _motion(piece.motion, -piece.turn)
+        node["Animator"] = idle(*MOTIONS[piece.motion], -piece.turn)
     return node
 
 
@@ -61,7 +41,7 @@ def _pose(figure, number, name, **keys):
     joints = []
     for piece in figure.poses[number]:
         blink = piece.blinking()
-        joints.append(_joint(piece, figure.zoom, _sprite(figure.picture(piece), blink and figure.picture(blink))))
+        joints.append(_joint(piece, figure.zoom, sprite(figure.picture(piece), blink and figure.picture(blink))))
     return {"name": name, "active": number == 0, "children": joints, **keys}
 
 
@@ -96,8 +76,8 @@ def _talk_face(figure):
 
 def _puppet(name, look):
     folder = f"Inus/Puppet/{name}"
-    tail = _joint(dog_poses(look)[STANDING][0], look.size, _sprite(f"{folder}/tail"))
-    return {"children": [tail, _joint(Piece("body", motion="breathe"), 1, _sprite(f"{folder}/calm", f"{folder}/blink"))]}
+    tail = _joint(dog_poses(look)[STANDING][0], look.size, sprite(f"{folder}/tail"))
+    return {"children": [tail, _joint(Piece("body", motion="breathe"), 1, sprite(f"{folder}/calm", f"{folder}/blink"))]}
 
 
 def templates():
