@@ -67,6 +67,7 @@ class MasterTest(ProjectTest):
         self.check_refusals(
             "data/stages.yaml",
             [
+                ("- {id: 1, template: sea, script: X_RIVER, points: []}", 1, "no template Prefabs/BattleStage/sea"),
                 ("- {id: 1, template: river, script: X_SEA, points: []}", 1, "no script X_SEA in evt03_btevent"),
             ],
         )

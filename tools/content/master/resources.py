@@ -31,6 +31,8 @@ def _templates(data):
         if goods.template:
             yield goods, "Goods", goods.template
             yield goods, "Goods/Structure", goods.structure or goods.template
+    yield from ((row, "BattleStage", row.template) for row in data.stages)
+    yield from ((row, "BattleEffect", row.template) for row in data.effects)
 
 
 def _scripts(data):
