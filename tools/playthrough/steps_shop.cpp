@@ -17,6 +17,13 @@ const StepKind giveArmor("give_armor", [](Playthrough& play, const Step& step) {
     for (const std::string& id : step.from(1)) GM->player->GetArmor(play.number(id));
 });
 
+/// offer_goods UID...: collect mode's shop sells only these, at 100 each.
+const StepKind offerGoods("offer_goods", [](Playthrough& play, const Step& step) {
+    List<GoodsShopData>& offers = GM->atGShopData[0];
+    offers.clear();
+    for (const std::string& uid : step.from(1)) offers.push_back({.pid = play.number(uid), .price = 100});
+});
+
 /// Opens the white dogs' shops, as a visit of theirs does.
 const StepKind whiteDogs("white_dogs", [](Playthrough&, const Step&) { GM->isOnComingA = GM->isOnComingUn = true; });
 
@@ -41,6 +48,7 @@ int GoodsOnSpot(int spot) {
 const GameValue price("price", PickedPrice, nullptr);
 const GameValue pack(
     "pack", [](int) { return GM->fShopData[GM->shopSelectNumber].pack; }, nullptr);
+const GameValue buttonValue("button_value", [](int) -> int& { return GM->gBtnValue; });
 const GameValue servings("servings", [](int food) -> int& { return GM->player->haveFoodNumber[food]; });
 const GameValue lastFood("last_food", [](int) -> int& { return GM->player->lastUseFoodID; });
 const GameValue ownsGoods(

@@ -15,15 +15,21 @@ def check(data):
         path = out / f"Events/{file}.bytes"
         return eventfile.names(path.read_bytes()) if path.exists() else []
 
-    for goods in data.goods:
-        if goods.picture and f"Images/GoodsCatalog/{goods.picture}" not in data.context.pictures:
-            yield goods, f"no picture Images/GoodsCatalog/{goods.picture}"
+    for row, picture in _pictures(data):
+        if f"Images/{picture}" not in data.context.pictures:
+            yield row, f"no picture Images/{picture}"
     for row, folder, name in _templates(data):
         if f"Prefabs/{folder}/{name}" not in templates:
             yield row, f"no template Prefabs/{folder}/{name}"
     for row, file in _scripts(data):
         if row.script not in scripts_of(file):
             yield row, f"no script {row.script} in {file}"
+
+
+def _pictures(data):
+    yield from ((goods, f"GoodsCatalog/{goods.picture}") for goods in data.goods if goods.picture)
+    for kind, rows in (("weapon", data.weapons), ("armor", data.armors), ("tool", data.tools + data.treasures)):
+        yield from ((row, f"ItemSprite/{kind}_{row.icon:02}") for row in rows)
 
 
 def _templates(data):
