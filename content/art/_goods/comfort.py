@@ -44,7 +44,7 @@ def hibachi():
     yield moving("drift", -144, -122, 60, steam())
 
 
-@goods(320, -120, 104, Seat(-140, -6), Seat(140, -6))
+@goods(320, -120, 104, Seat(-140, -34), Seat(140, -34))
 def futon():
     yield shadow(-8, 74, 306, 28) + solid("M-256-84Q0-98 256-84 296-10 300 62 300 84 276 86H-276Q-300 84-300 62-296-10-256-84Z", WHITE)
     for x, colour in ((-140, SKY), (140, BLOSSOM)):
@@ -72,7 +72,7 @@ def clay_pot():
                 *(flower(x, -24 - abs(x) / 8, 8, VERMILION) for x in (-64, 0, 64))) + solid(slab(-26, -84, 52, 26, 10), DARK_WOOD)
     yield shadow(-8, 56, 140, 22) + limb("M-136-28Q-176-34-160-8H-130M136-28Q176-34 160-8H130", DARK_WOOD, 10)
     yield mouth(-36, 144, 38, clay, shade(clay, 0.3))
-    yield only(IN_USE, at(62, -78, lid, turn=32, scale=0.7))
+    yield only(IN_USE, at(108, -72, lid, turn=58, scale=0.66))
     yield front(solid(wall(-36, 144, 38, 36, 92, 8), DARK_WOOD, gleam("M84 22Q108 12 118-2")), limb(hoop(-36, 140, 36), clay, 9))
     yield front(at(0, -42, lid), state=FREE)
 
@@ -108,7 +108,7 @@ def tea_table():
     yield moving("drift", -78, -60, 60, steam(), depth=FRONT)
 
 
-@goods(320, -226, 66, Seat(0, -22))
+@goods(320, -226, 66, Seat(0, -32))
 def hammock():
     bamboo = mix(LEAF, STRAW, 0.4)
     yield shadow(0, 44, 290, 20) + limb("M-270 44H270", bamboo, 16)

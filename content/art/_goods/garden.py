@@ -147,9 +147,11 @@ def bamboo_fountain():
 
 @goods(165, -140, 72, Seat(0, -106))
 def rice_bales():
-    def bale(x, y):
-        spokes = line(star(x, y, 46, 6, 10), shade(STRAW, 0.25), 2)
-        return solid(egg(x, y, 74, 56), STRAW) + oval(x, y, 54, 42, tint(STRAW, 0.3), 3) + spokes + oval(x, y, 10, 9, VERMILION, 3)
+    def bale(x, y, half):
+        straws = line("".join(f"M{-half} {row}H{half}" for row in range(-28, 40, 14)), shade(STRAW, 0.2), 2.5)
+        ropes = line("".join(f"M{half * k:.0f}-50q-14 50 0 100" for k in (-0.45, 0.1, 0.62)), DARK_WOOD, 7)
+        ends = shape(fluff(0, 0, half + 4, 34, 20), tint(STRAW, 0.3), 3)
+        return at(x, y, ends, solid(slab(-half, -46, half * 2, 92, 32), STRAW, straws, ropes))
 
-    straws = line("M-120-106H120M-120-86H120M-120-66H120", shade(STRAW, 0.2), 2.5) + line("M-66-130q-12 44 0 90M0-130v90M66-130q12 44 0 90", DARK_WOOD, 8)
-    yield shadow(-8, 54, 152, 16) + bale(-76, 6) + bale(76, 6) + solid(slab(-122, -128, 244, 88, 36), STRAW, straws)
+    yield shadow(-8, 54, 156, 16) + bale(-76, 12, 76) + bale(76, 12, 76) + bale(0, -78, 122)
+    yield solid(slab(-26, -62, 52, 66, 4), WHITE, depth=4) + paw(0, -30, 0.55, VERMILION)

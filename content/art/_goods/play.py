@@ -6,19 +6,19 @@ from _thing_pen import *
 from .item import FREE, FRONT, IN_USE, OUTSIDE, Seat, front, goods, moving, only
 
 
-@goods(84, -84, 74, Seat(156, 30), shift=-100)
+@goods(84, -84, 74, Seat(176, 36), shift=-116)
 def temari():
     threads = [shape(star(0, 0, size, size * 0.56, 8), c, 0) for size, c in ((58, PAPER), (46, INDIGO), (34, GOLD), (20, BLOSSOM))]
     yield shadow(-6, 54, 62, 14) + line("M20 52Q62 66 70 44", VERMILION, 5) + tassel(68, 44, -20)
-    yield moving("roll", 0, -6, 66, solid(egg(0, 0, 60), VERMILION, *threads, oval(0, 0, 6, 6, WHITE, 0)), depth=FRONT)
+    yield moving("roll", 0, -6, 66, solid(egg(0, 0, 60), VERMILION, *threads, oval(0, 0, 6, 6, WHITE, 0)))
 
 
-@goods(84, -104, 70, Seat(156, 30), shift=-100)
+@goods(84, -104, 70, Seat(176, 36), shift=-116)
 def paper_balloon():
     gores = [oval(0, 0, rx, 60, c, 2) for rx, c in ((46, GOLD), (28, WHITE), (11, SKY))]
     ball = solid(egg(0, 0, 62, 58), VERMILION, box(30, -60, 40, 120, MOSS, 0), *gores) + oval(0, -46, 15, 8, STEEL, 3)
     yield shadow(-4, 54, 50, 12)
-    yield moving("bounce", 0, -16, 68, at(0, 0, ball, turn=18), depth=FRONT)
+    yield moving("bounce", 0, -16, 68, at(0, 0, ball, turn=18))
 
 
 @goods(330, -130, 76, Seat(-226, 30, OUTSIDE), Seat(40, -88))
@@ -30,7 +30,7 @@ def carp_tunnel():
     yield solid("M-50 10Q10-6 30 40-20 52-50 10Z", VERMILION, depth=5) + oval(-230, -28, 84, 90, WHITE) + oval(-232, -28, 70, 76, shade(INDIGO, 0.45))
 
 
-@goods(96, -140, 70, Seat(164, 34), shift=-100)
+@goods(96, -140, 70, Seat(180, 36), shift=-110)
 def daruma():
     face = shape("M-44-112C-44-150 44-150 44-112 50-66-50-66-44-112Z", PAPER, 3) + oval(-19, -112, 12, 12, WHITE, 3) + oval(19, -112, 12, 12, WHITE, 3)
     face += oval(-19, -112, 6, 6, INK, 0) + line("M-34-128q12-10 26 0M34-128q-12-10-26 0M-14-86q14-10 28 0", INK, 5)
@@ -56,12 +56,12 @@ def taiko():
     yield limb("M108 62 138-40M84 64 142-6", PALE_WOOD, 10)
 
 
-@goods(90, -90, 70, Seat(160, 30), shift=-100)
+@goods(90, -90, 70, Seat(180, 36), shift=-116)
 def spinning_top():
     rings = [oval(0, -62, 66 * k, 24 * k, c, 0) for k, c in ((0.84, VERMILION), (0.62, PAPER), (0.44, MOSS), (0.24, GOLD))]
     top = limb("M0-14V-4", DARK_WOOD, 6) + solid("M-68-62Q-56-22 0-10 56-22 68-62Z", WOOD, line(hoop(-52, 62, 22), INDIGO, 8))
     yield shadow(-4, 52, 46, 10) + line("M-80 56q20-16 34 0t30 6", VERMILION, 5)
-    yield moving("wobble", 0, 50, 116, top, solid(egg(0, -62, 68, 25), PALE_WOOD, *rings), limb("M0-64V-102", DARK_WOOD, 9), depth=FRONT)
+    yield moving("wobble", 0, 50, 116, top, solid(egg(0, -62, 68, 25), PALE_WOOD, *rings), limb("M0-64V-102", DARK_WOOD, 9))
 
 
 @goods(190, -150, 70, Seat(46, -74))
