@@ -6,9 +6,10 @@
 #include "shop/item_on_list.h"
 #include "tamlib/node_tools.h"
 #include "ui/scroll_list.h"
+#include "world/work_icon.h"
 
 SCRIPT_TYPE(DD_RewardWindow, NodeScript) {
-    STORED(title, getMoney, getToku, moneyPosX, tokuPosX, rewardBoard);
+    STORED(title, workIcon, getMoney, getToku, moneyPosX, tokuPosX, rewardBoard);
 }
 SCRIPT_TYPE(DD_RewardItem, NodeScript) {
     STORED(itemList);
@@ -16,34 +17,26 @@ SCRIPT_TYPE(DD_RewardItem, NodeScript) {
 
 namespace {
 
-enum RewardEntry : int { REWARD_MERITS = 0, REWARD_MONEY = 1, REWARD_FIRST_ITEM = 2, REWARD_CHARM_MARK = 9 };
 constexpr int WEAPON_CODE_BASE = 1000, ARMOR_CODE_BASE = 2000;
 
 GOS_ItemOnList& AddRewardRow(GOS_ScrollBoard& board) {
     return *board.AddRow("rewardItem")->get<DD_RewardItem>()->itemList;
 }
 
-/// Equipment that the item box has no room for is shown, but lost.
-void Grant(int code, GOS_ItemOnList& row) {
-    SaveData& player = *GM->player;
-    const int id = code % WEAPON_CODE_BASE;
-    if (code < WEAPON_CODE_BASE) {
-        row.SetToTool(id);
-        GM->GetQuestItem(id, 1);
-    } else if (code < ARMOR_CODE_BASE) {
-        row.SetToWeapon(id);
-        if (player.haveWeaponList.has(player.haveWeaponNumber)) player.GetWeapon(id);
-    } else {
-        row.SetToArmor(id);
-        if (player.haveArmorList.has(player.haveArmorNumber)) player.GetArmor(id);
-    }
+std::span<const int> ItemCodes(const RewardList& rewards) {
+    const int* const first = rewards.begin() + REWARD_FIRST_ITEM;
+    return {first, std::find_if(first, rewards.begin() + REWARD_CHARM_MARK, [](int code) { return code < 0; })};
 }
 
-void GrantCharms(int count, GOS_ItemOnList& row) {
+void ShowItem(int code, GOS_ItemOnList& row) {
+    const int id = code % WEAPON_CODE_BASE;
+    code < WEAPON_CODE_BASE ? row.SetToTool(id) : code < ARMOR_CODE_BASE ? row.SetToWeapon(id) : row.SetToArmor(id);
+}
+
+void ShowCharms(int count, GOS_ItemOnList& row) {
     const QuestItemData& charm = GM->questItem[ITEM_CHARM_FIRST];
     const std::string name = count > 1 ? fmt::format("{} x {}", charm.name, count) : charm.name;
     row.SetToItem(name, charm.genre, charm.icon, charm.baseRare);
-    GM->GetQuestItem(ITEM_CHARM_FIRST, count);
 }
 
 } // namespace
@@ -57,7 +50,21 @@ void DD_RewardWindow::ShowAmounts(int money, int merits) {
     getToku->node->localPosition.x = money != 0 ? tokuPosX : 0;
 }
 
-void Rewards::SetRewardList(NodeRef rWindow, const std::string& title, int /*genre*/, const RewardList& rwList,
+void Rewards::SetRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList, bool isDownReward) {
+    ShowRewardList(rWindow, title, genre, rwList, isDownReward);
+    GrantRewardItems(rwList);
+}
+
+void Rewards::GrantRewardItems(const RewardList& rwList) const {
+    for (const int code : ItemCodes(rwList)) {
+        const int id = code % WEAPON_CODE_BASE;
+        // Equipment that the item box has no room for is lost.
+        code < WEAPON_CODE_BASE ? GM->GetQuestItem(id, 1) : code < ARMOR_CODE_BASE ? GM->player->GetWeapon(id) : GM->player->GetArmor(id);
+    }
+    if (rwList[REWARD_CHARM_MARK] != 0) GM->GetQuestItem(ITEM_CHARM_FIRST, rewardBai);
+}
+
+void Rewards::ShowRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
                             bool isDownReward) {
     const int tenths = isDownReward ? 6 : 10;
     rewardTokuValue = rwList[REWARD_MERITS] * tenths / 10;
@@ -65,13 +72,13 @@ void Rewards::SetRewardList(NodeRef rWindow, const std::string& title, int /*gen
 
     DD_RewardWindow& window = *rWindow->get<DD_RewardWindow>();
     window.title->text = title;
-    // TODO(world): the work icon
+    window.workIcon->SetOnIcon(genre);
     window.ShowAmounts(rewardMoneyValue, rewardTokuValue);
 
     GOS_ScrollBoard& board = *window.rewardBoard;
     board.Clear();
-    for (int i = REWARD_FIRST_ITEM; i < REWARD_CHARM_MARK && rwList[i] >= 0; ++i) Grant(rwList[i], AddRewardRow(board));
-    if (rwList[REWARD_CHARM_MARK] != 0) GrantCharms(rewardBai, AddRewardRow(board));
+    for (const int code : ItemCodes(rwList)) ShowItem(code, AddRewardRow(board));
+    if (rwList[REWARD_CHARM_MARK] != 0) ShowCharms(rewardBai, AddRewardRow(board));
     board.Finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene_node.h"
 
+class GOS_WorkIcon;
 class FoundTreasure;
 class GOS_ItemOnList;
 class GOS_ScrollBoard;
@@ -15,6 +16,7 @@ public:
     void ShowAmounts(int money, int merits);
 
     Ref<Label> title;
+    Ref<GOS_WorkIcon> workIcon;
     Ref<GOS_ItemOnList> getMoney, getToku;
     float moneyPosX = 0, tokuPosX = 0;
     Ref<GOS_ScrollBoard> rewardBoard;

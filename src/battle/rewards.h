@@ -7,6 +7,8 @@
 
 /// Merits, money, item codes up to a -1, and last a mark for the charm.
 using RewardList = Table<int, 10>;
+enum RewardEntry : int { REWARD_MERITS = 0, REWARD_MONEY = 1, REWARD_FIRST_ITEM = 2, REWARD_CHARM_MARK = 9 };
+constexpr int REWARD_END = -1;
 
 /// The reward window of battles and duty reports.
 class Rewards {
@@ -15,6 +17,9 @@ public:
     /// `isDownReward` cuts those two to 60 %.
     void SetRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
                        bool isDownReward);
+    // Its two halves, for a report that may be left half way and must not pay twice.
+    void ShowRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList, bool isDownReward);
+    void GrantRewardItems(const RewardList& rwList) const;
 
     int rewardTokuValue = 0;
     int rewardMoneyValue = 0;

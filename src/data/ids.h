@@ -103,3 +103,8 @@ enum ProductKind : int {
 // A shop's id in the master data is its list's base plus its place in that list.
 constexpr int COLLECT_SHOP_BASE = 10;
 constexpr int WHITE_DOG_SHOP_BASE = 100;
+
+/// The tools that ordering a duty uses up.
+constexpr bool IsBoostTool(int itemID) {
+    return itemID == ITEM_BOOST_SECOND_ROLL || itemID == ITEM_BOOST_SURE_SUCCESS;
+}

@@ -6,7 +6,7 @@
 #include "shop/item_box_screen.h"
 #include "ui/icons.h"
 #include "ui/scroll_list.h"
-#include "world/pending.h"
+#include "world/duty_screen.h"
 
 #include <fmt/ranges.h>
 
@@ -167,7 +167,7 @@ void ItemBox::ResetEquipSelecting(NodeRef selectObject) {
 }
 
 void ItemBox::ReturnFromEquip() {
-    if (equipReturnPhase != DOG_STATUS_OPEN) Show(GM->objMG->ScreenQuest->get<GOS_Screen_Quest>()->chooseDogs);
+    if (equipReturnPhase != DOG_STATUS_OPEN) Show(DutyScreen().chooseDogs);
     Hide(GM->objMG->ScreenItemBox);
     Show(GM->objMG->ScreenStatus);
     GM->eventPhase = equipReturnPhase;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "world/auto_duty.h"
+#include "world/duty_lists.h"
+#include "world/duty_orders.h"
+#include "world/duty_panels.h"
+#include "world/equipment_picker.h"
 #include "world/gifts.h"
 #include "world/gold_stock.h"
 #include "world/guests.h"
 #include "world/main_dogs.h"
 #include "world/notices.h"
 #include "world/patrol_report.h"
-#include "world/pending.h"
 #include "world/seat_choice.h"
 #include "world/sub_dogs.h"
 #include "world/visiting_dogs.h"
@@ -23,4 +27,4 @@ class WorldFacets : public WorldSteps,
                     public FoundNotices,
                     public Gifts,
                     public PatrolReport,
-                    public WorldPending {};
+                    public DutyLists, public DutyOrders, public DutyPanels, public DogChoice, public QuestLog, public AutoDuty, public EquipmentPicker {};

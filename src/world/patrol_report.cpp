@@ -7,7 +7,7 @@
 #include "shop/item_on_list.h"
 #include "ui/scroll_list.h"
 #include "world/patrol_report_view.h"
-#include "world/pending.h"
+#include "world/duty_screen.h"
 
 namespace {
 

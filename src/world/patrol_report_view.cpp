@@ -5,11 +5,7 @@
 #include "ui/button.h"
 #include "ui/icons.h"
 #include "ui/show.h"
-#include "world/pending.h"
-
-GOS_Screen_Quest& DutyScreen() {
-    return *GM->objMG->ScreenQuest->get<GOS_Screen_Quest>();
-}
+#include "world/duty_screen.h"
 
 void CloseFindPopup() {
     GM->SetNotifList();

@@ -4,10 +4,8 @@
 
 class buttonAction;
 class GOS_DogIcon;
-class GOS_Screen_Quest;
 struct PatrolData;
 
-GOS_Screen_Quest& DutyScreen();
 /// Hides the popup, and rebuilds the list behind it.
 void CloseFindPopup();
 

@@ -7,9 +7,7 @@
 #include "world/talisman_view.h"
 
 void WorldScreens::Describe(ScriptTypeBuilder<SceneObjectManager_MainRoom>& type) {
-    STORED(PostBoxWindow, PostBoxBoard, InubueMenu, HowToPlayList, GetFudaScreen, fudaGuest, senjaFuda);
-    // TODO(duty): STORED, once the screen is in the scene.
-    OPTIONAL(ScreenQuest);
+    STORED(ScreenQuest, PostBoxWindow, PostBoxBoard, InubueMenu, HowToPlayList, GetFudaScreen, fudaGuest, senjaFuda);
 }
 
 void WorldScreens::HideScreens() const {

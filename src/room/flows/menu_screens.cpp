@@ -11,7 +11,7 @@
 #include "ui/icons.h"
 #include "ui/money_window.h"
 #include "world/how_to_play_list.h"
-#include "world/pending.h"
+#include "world/duty_screen.h"
 
 namespace {
 
@@ -52,12 +52,11 @@ void OpenDuties() {
     Show(GM->objMG->ScreenQuest);
     GM->CheckTreasureMap();
     GM->SetQuestNumbers();
-    const Ref<GOS_Screen_Quest> screen = GM->objMG->ScreenQuest->get<GOS_Screen_Quest>();
+    DutyScreen().DispStartActiveList();
     if (GM->yOmakasePhase != 0) {
-        Hide(screen->genreList);
+        Hide(DutyScreen().genreList);
         GM->eventPhase = AUTO_DUTY_REPORT;
     } else {
-        screen->DispStartActiveList();
         GM->eventPhase = DUTY_SCREEN_OPEN;
     }
 }

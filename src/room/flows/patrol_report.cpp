@@ -5,19 +5,15 @@
 #include "data/ids.h"
 #include "frame/gp.h"
 #include "room/flow.h"
+#include "room/flows/duty.h"
 #include "room/room_registry.h"
 #include "ui/money_window.h"
 #include "world/patrol_report_view.h"
-#include "world/pending.h"
+#include "world/duty_screen.h"
 
 namespace {
 
 constexpr int SALE_COUNTING_FRAMES = 10;
-
-/// The guide is walking the player through the reports, and takes over again after each.
-bool IsGuided() {
-    return GM->yOmakasePhase > 0;
-}
 
 /// Moves a tutorial that waits at `from` on to its next step.
 void AdvanceTutorial(EventFlag from, std::initializer_list<EventFlag> to) {
@@ -32,9 +28,7 @@ void LeaveReport() {
         GM->eventPhase = AUTO_DUTY_NEXT_STEP;
         return;
     }
-    DutyScreen().DispGenreList();
-    GM->SetQuestNumbers();
-    GM->eventPhase = DUTY_SCREEN_OPEN;
+    BackToGenres();
 }
 
 void SellTreasure() {
@@ -58,13 +52,6 @@ void RunList() {
         GM->lastSelectValue = row.numberOfList;
         GM->SetMimawariReport(GM->gBtnValue, row.dogNumber);
     }
-}
-
-std::string ListDuty(int dutyID) {
-    const QuestData& duty = GM->DutyByID(dutyID);
-    const bool isBattle = duty.cost_time == 0;
-    isBattle ? GM->EntryListupBattle(dutyID) : GM->EntryListupQuest(dutyID);
-    return GM->SetTalkAddQuest(isBattle ? Toubatsu : Fenwol, duty.title);
 }
 
 /// Gives the player what a find holds, and returns the talk that tells of it.
