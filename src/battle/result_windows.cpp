@@ -50,7 +50,8 @@ void DD_RewardWindow::ShowAmounts(int money, int merits) {
     getToku->node->localPosition.x = money != 0 ? tokuPosX : 0;
 }
 
-void Rewards::SetRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList, bool isDownReward) {
+void Rewards::SetRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
+                            bool isDownReward) {
     ShowRewardList(rWindow, title, genre, rwList, isDownReward);
     GrantRewardItems(rwList);
 }
@@ -59,13 +60,15 @@ void Rewards::GrantRewardItems(const RewardList& rwList) const {
     for (const int code : ItemCodes(rwList)) {
         const int id = code % WEAPON_CODE_BASE;
         // Equipment that the item box has no room for is lost.
-        code < WEAPON_CODE_BASE ? GM->GetQuestItem(id, 1) : code < ARMOR_CODE_BASE ? GM->player->GetWeapon(id) : GM->player->GetArmor(id);
+        code < WEAPON_CODE_BASE  ? GM->GetQuestItem(id, 1)
+        : code < ARMOR_CODE_BASE ? GM->player->GetWeapon(id)
+                                 : GM->player->GetArmor(id);
     }
     if (rwList[REWARD_CHARM_MARK] != 0) GM->GetQuestItem(ITEM_CHARM_FIRST, rewardBai);
 }
 
 void Rewards::ShowRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
-                            bool isDownReward) {
+                             bool isDownReward) {
     const int tenths = isDownReward ? 6 : 10;
     rewardTokuValue = rwList[REWARD_MERITS] * tenths / 10;
     rewardMoneyValue = rwList[REWARD_MONEY] * tenths / 10;

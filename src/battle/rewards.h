@@ -18,7 +18,8 @@ public:
     void SetRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
                        bool isDownReward);
     // Its two halves, for a report that may be left half way and must not pay twice.
-    void ShowRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList, bool isDownReward);
+    void ShowRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
+                        bool isDownReward);
     void GrantRewardItems(const RewardList& rwList) const;
 
     int rewardTokuValue = 0;

@@ -32,7 +32,8 @@ void SetResultBadge(GOS_Screen_Quest& screen) {
         const int leader = GM->OrderedDogs(slot).empty() ? DOG_SHIBA : GM->OrderedDogs(slot).front();
         screen.fenwolDogImage[count++]->sprite = GM->EntryDogBIcon(leader);
     }
-    for (int place = 0; place < screen.fenwolDogImage.count(); ++place) Show(screen.fenwolDogImage[place], place < count);
+    for (int place = 0; place < screen.fenwolDogImage.count(); ++place)
+        Show(screen.fenwolDogImage[place], place < count);
     SetBadge(screen.fenwolNotif, *screen.fenwolNotifCount, count);
 }
 
@@ -123,9 +124,7 @@ bool DutyPanels::GetQuestListData(int qListNum, DD_QuestList& qList) {
         qList.workTime->text = GetQuestLastTimeText(player.orderedQuestProgTimer[qListNum] * MINUTES_PER_STEP);
         qList.AddClockLeft();
         break;
-    default:
-        qList.workTime->text.clear();
-        qList.AddClockHide();
+    default: qList.workTime->text.clear(); qList.AddClockHide();
     }
     return true;
 }

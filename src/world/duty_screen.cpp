@@ -9,14 +9,22 @@
 #include "world/auto_battle_window.h"
 #include "world/patrol_report_view.h"
 
-SCRIPT_TYPE(GOS_WorkIcon, NodeScript) { STORED(icons); }
-SCRIPT_TYPE(GOS_DispWorkState, NodeScript) { STORED(dogFace, stateText); }
+SCRIPT_TYPE(GOS_WorkIcon, NodeScript) {
+    STORED(icons);
+}
+SCRIPT_TYPE(GOS_DispWorkState, NodeScript) {
+    STORED(dogFace, stateText);
+}
 SCRIPT_TYPE(DD_QuestList, NodeScript) {
     STORED(myNumber, isOnOderInfo, isInOderInfo, titleTMP, questInfo, workTime, workIcon, dogStateDisp);
     STORED(clockIcon, omakaseIcon);
 }
-SCRIPT_TYPE(GOS_OrderedQuestList, NodeScript) { STORED(list); }
-SCRIPT_TYPE(GOS_FreeQuestInfo, NodeScript) { STORED(title, info_short, time_cost, workIcon, orderedDisp); }
+SCRIPT_TYPE(GOS_OrderedQuestList, NodeScript) {
+    STORED(list);
+}
+SCRIPT_TYPE(GOS_FreeQuestInfo, NodeScript) {
+    STORED(title, info_short, time_cost, workIcon, orderedDisp);
+}
 SCRIPT_TYPE(GOS_QuestInfomation, NodeScript) {
     STORED(title, info, dogLimit, workIcon, needItemName, doneButton, closeButton, redutyButton, sign_complate);
     OPTIONAL(time_cost, cancelButton, sign_faild, workDogsWindow, dogStateDisp);

@@ -51,7 +51,8 @@ void SettleClashes(int slots, const PartyTable<EquipmentRanking>& lists, PartyTa
         for (int second = first + 1; second < slots && claims[first] != NO_PLACE; ++second) {
             if (claims[second] == NO_PLACE) continue;
             const EquipmentPoint &mine = lists[first][claims[first]], &theirs = lists[second][claims[second]];
-            if (mine.weaponID == theirs.weaponID) claims[mine.powerPoint < theirs.powerPoint ? first : second] = NO_PLACE;
+            if (mine.weaponID == theirs.weaponID)
+                claims[mine.powerPoint < theirs.powerPoint ? first : second] = NO_PLACE;
         }
     }
 }
@@ -61,7 +62,8 @@ struct Outfit {
     PartyTable<bool> isOverSpec;
 };
 
-Outfit DealOut(int slots, const PartyTable<EquipmentRanking>& lists, const PartyTable<int>& recommended, bool isWeapon) {
+Outfit DealOut(int slots, const PartyTable<EquipmentRanking>& lists, const PartyTable<int>& recommended,
+               bool isWeapon) {
     Outfit outfit;
     do {
         GM->SelectUseEquipment(slots, lists, isWeapon, outfit.picks, outfit.places);

@@ -27,4 +27,10 @@ class WorldFacets : public WorldSteps,
                     public FoundNotices,
                     public Gifts,
                     public PatrolReport,
-                    public DutyLists, public DutyOrders, public DutyPanels, public DogChoice, public QuestLog, public AutoDuty, public EquipmentPicker {};
+                    public DutyLists,
+                    public DutyOrders,
+                    public DutyPanels,
+                    public DogChoice,
+                    public QuestLog,
+                    public AutoDuty,
+                    public EquipmentPicker {};

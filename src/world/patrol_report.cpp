@@ -6,8 +6,8 @@
 #include "room/flows/patrol_report.h"
 #include "shop/item_on_list.h"
 #include "ui/scroll_list.h"
-#include "world/patrol_report_view.h"
 #include "world/duty_screen.h"
+#include "world/patrol_report_view.h"
 
 namespace {
 

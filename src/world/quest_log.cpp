@@ -6,7 +6,9 @@
 #include "ui/scroll_list.h"
 #include "ui/show.h"
 
-SCRIPT_TYPE(GOD_QuestLogList, NodeScript) { STORED(listName, checkButton); }
+SCRIPT_TYPE(GOD_QuestLogList, NodeScript) {
+    STORED(listName, checkButton);
+}
 SCRIPT_TYPE(GOD_QuestLogTitle, NodeScript) {
     STORED(mainWindow, titleName, openListButton, closeListButton, checkButton, qlistBase);
 }

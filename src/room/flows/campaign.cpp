@@ -32,7 +32,8 @@ void RunList() {
     if (!Pressed(BTN_SELECT)) return;
     const int battleID = GM->selectingOrderedQuest = GM->player->listupBattle[GM->gBtnValue];
     ChooseOrder(battleID);
-    if (const int tool = GM->questSelectItemID; tool > 0 && GM->CheckItemHaveValue(tool) == 0) GM->GetQuestItem(tool, 1);
+    if (const int tool = GM->questSelectItemID; tool > 0 && GM->CheckItemHaveValue(tool) == 0)
+        GM->GetQuestItem(tool, 1);
     GM->SetDutyBattleInfomation(DutyScreen().BattleInfomation->node, battleID, false);
     Show(DutyScreen().BattleInfomation);
     GM->eventPhase = CAMPAIGN_INFO;
@@ -48,13 +49,13 @@ void OpenAutoBattleCheck() {
     GM->questSelectItemID = GM->useTool;
     GM->isDisableChangeQItem = GM->useTool > 0 && GM->useTool == GM->DutyByID(battleID).needItem;
 
-    GP::gEvt->ms_EV_SYSTEM_TALK(
-        Text{"dedoにおまかせでは一時的に%rdedoがおすすめする装備に%r変更されます%w%c"
-             "全て自動で指示を出してくれますが%r報酬が減少します%w%c"
-             "出発するには推奨装備を満たしている%r必要があります%w%F",
-             "If you leave it to Dudederav, gear is temporarily changed to what he recommends, and commands will be %w%c"
-             "issued automatically. However, this reduces your rewards.%w%c"
-             "You must possess the necessary gear to use this option.%w%F"});
+    GP::gEvt->ms_EV_SYSTEM_TALK(Text{
+        "dedoにおまかせでは一時的に%rdedoがおすすめする装備に%r変更されます%w%c"
+        "全て自動で指示を出してくれますが%r報酬が減少します%w%c"
+        "出発するには推奨装備を満たしている%r必要があります%w%F",
+        "If you leave it to Dudederav, gear is temporarily changed to what he recommends, and commands will be %w%c"
+        "issued automatically. However, this reduces your rewards.%w%c"
+        "You must possess the necessary gear to use this option.%w%F"});
     GM->WhileInMessage(AUTO_BATTLE_CHECK);
 }
 
@@ -79,12 +80,11 @@ void LeaveItToTheGuide() {
         CheckWindow().SetBattleData(GM->questSelectItemID, GM->useWeapon, GM->useArmor);
         return SetOutForBattle();
     }
-    GP::gEvt->ms_EV_SYSTEM_TALK(
-        Text{"推奨する装備または道具を%r満たしていません%w%c"
-             "dedoにおまかせで戦う場合%r推奨装備を満たしている必要があります%w%c"
-             "不足している装備や道具は%r赤文字で表示されています%w%F",
-             "You must possess the recommended gear and tools to leave it to Dudederav.%w%c"
-             "The gear or tools you're missing are shown in red.%w%F"});
+    GP::gEvt->ms_EV_SYSTEM_TALK(Text{"推奨する装備または道具を%r満たしていません%w%c"
+                                     "dedoにおまかせで戦う場合%r推奨装備を満たしている必要があります%w%c"
+                                     "不足している装備や道具は%r赤文字で表示されています%w%F",
+                                     "You must possess the recommended gear and tools to leave it to Dudederav.%w%c"
+                                     "The gear or tools you're missing are shown in red.%w%F"});
     GM->WhileInMessage(AUTO_BATTLE_CHECK);
 }
 
@@ -138,14 +138,10 @@ void EnterBattle() {
 }
 
 const RoomFlow flow{
-    {CAMPAIGN_LIST, RunList},
-    {CAMPAIGN_INFO, RunInfo},
-    {AUTO_BATTLE_CHECK, RunCheck},
-    {AUTO_BATTLE_REVIEW, RunReview},
-    {AUTO_BATTLE_PICK_TOOL, PickTool},
-    {AUTO_BATTLE_SORT_TOOLS, [] { GM->ProcItemSortWindow(AUTO_BATTLE_PICK_TOOL); }},
-    {CAMPAIGN_FADE_OUT, FadeOut},
-    {CAMPAIGN_ENTER_BATTLE, EnterBattle},
+    {CAMPAIGN_LIST, RunList},          {CAMPAIGN_INFO, RunInfo},
+    {AUTO_BATTLE_CHECK, RunCheck},     {AUTO_BATTLE_REVIEW, RunReview},
+    {AUTO_BATTLE_PICK_TOOL, PickTool}, {AUTO_BATTLE_SORT_TOOLS, [] { GM->ProcItemSortWindow(AUTO_BATTLE_PICK_TOOL); }},
+    {CAMPAIGN_FADE_OUT, FadeOut},      {CAMPAIGN_ENTER_BATTLE, EnterBattle},
 };
 
 } // namespace

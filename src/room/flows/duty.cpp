@@ -43,7 +43,8 @@ void OpenPatrols() {
 
 void OpenCampaigns() {
     if (GM->player->listupBattleNumber == 0)
-        return Refuse(Text{"今はとうばつ任務は無いようです%w", "There are no available campaigns.%w"}, DUTY_NOTHING_TO_SHOW);
+        return Refuse(Text{"今はとうばつ任務は無いようです%w", "There are no available campaigns.%w"},
+                      DUTY_NOTHING_TO_SHOW);
     DutyScreen().DispQuestList(LIST_BATTLES);
     GM->SetBattleList();
     GM->eventPhase = CAMPAIGN_LIST;
@@ -72,7 +73,8 @@ void OpenOrder(int slot) {
     if (GM->HasResult(slot)) return OpenResult(slot);
     GM->selectingOrderedQuest = slot;
     const Ref<GOS_QuestInfomation> panel = DutyScreen().QuestInfomation;
-    GM->SetDutyQuestInfomation(panel->node, GM->player->orderedQuest[slot], GM->player->orderedQuestProgress[slot], slot);
+    GM->SetDutyQuestInfomation(panel->node, GM->player->orderedQuest[slot], GM->player->orderedQuestProgress[slot],
+                               slot);
     Show(panel);
     GM->eventPhase = DUTY_ORDER_INFO;
 }
@@ -128,12 +130,21 @@ void RunOrderInfo() {
 
 const RoomFlow flow{
     {DUTY_SCREEN_OPEN, RunGenres},
-    {DUTY_NOTHING_TO_SHOW, [] { if (IsTalkOver()) GM->eventPhase = DUTY_SCREEN_OPEN; }},
+    {DUTY_NOTHING_TO_SHOW,
+     [] {
+         if (IsTalkOver()) GM->eventPhase = DUTY_SCREEN_OPEN;
+     }},
     {DUTY_SLOTS, RunSlots},
-    {DUTY_NONE_ON_OFFER, [] { if (IsTalkOver()) BackToSlots(); }},
+    {DUTY_NONE_ON_OFFER,
+     [] {
+         if (IsTalkOver()) BackToSlots();
+     }},
     {DUTY_LIST, RunOffers},
     {DUTY_INFO, RunOfferInfo},
-    {DUTY_TOOL_MISSING, [] { if (IsTalkOver()) GM->eventPhase = DUTY_INFO; }},
+    {DUTY_TOOL_MISSING,
+     [] {
+         if (IsTalkOver()) GM->eventPhase = DUTY_INFO;
+     }},
     {DUTY_ORDER_INFO, RunOrderInfo},
 };
 

@@ -116,7 +116,8 @@ const RoomFlow flow{
 void OpenResult(int slot) {
     GM->selectingOrderedQuest = slot;
     const Ref<GOS_QuestInfomation> panel = DutyScreen().QuestInfomation;
-    GM->SetDutyQuestInfomation(panel->node, GM->player->orderedQuest[slot], GM->player->orderedQuestProgress[slot], slot);
+    GM->SetDutyQuestInfomation(panel->node, GM->player->orderedQuest[slot], GM->player->orderedQuestProgress[slot],
+                               slot);
     Show(panel);
     Hide(DutyScreen().oderedList);
     GM->EnterPhase(REPORT_STAMP);

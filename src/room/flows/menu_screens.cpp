@@ -10,8 +10,8 @@
 #include "room/room_registry.h"
 #include "ui/icons.h"
 #include "ui/money_window.h"
-#include "world/how_to_play_list.h"
 #include "world/duty_screen.h"
+#include "world/how_to_play_list.h"
 
 namespace {
 

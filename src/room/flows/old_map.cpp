@@ -59,8 +59,9 @@ void ConfirmSale() {
 void AskAboutAd() {
     if (IsMessageOpen()) return;
     GM->RemoveAllFaceObject();
-    const Text question{"地図の解読の間\n動画広告が表示されます\n広告を視聴しますか？",
-                        "<line-height=85%>An ad will be played while the map is deciphered.\nWatch the ad?</line-height>"};
+    const Text question{
+        "地図の解読の間\n動画広告が表示されます\n広告を視聴しますか？",
+        "<line-height=85%>An ad will be played while the map is deciphered.\nWatch the ad?</line-height>"};
     GM->SetBuyYesNo(question, GM->player->isAdsButtonHold);
     GM->eventPhase = OLD_MAP_CONFIRM_AD;
 }
@@ -70,7 +71,9 @@ void ConfirmAd() {
 }
 
 void Follow(AdState ad) {
-    GM->eventPhase = ad == AdState::Showing ? OLD_MAP_AD_SHOWING : ad == AdState::Waiting ? OLD_MAP_WAIT_FOR_AD : int{OLD_MAP_OPEN};
+    GM->eventPhase = ad == AdState::Showing   ? OLD_MAP_AD_SHOWING
+                     : ad == AdState::Waiting ? OLD_MAP_WAIT_FOR_AD
+                                              : int{OLD_MAP_OPEN};
 }
 
 void StartMapAd() {

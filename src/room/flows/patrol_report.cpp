@@ -8,8 +8,8 @@
 #include "room/flows/duty.h"
 #include "room/room_registry.h"
 #include "ui/money_window.h"
-#include "world/patrol_report_view.h"
 #include "world/duty_screen.h"
+#include "world/patrol_report_view.h"
 
 namespace {
 
