@@ -209,6 +209,7 @@ bool WorldSteps::MathInus_AT() {
 }
 
 void WorldSteps::StartDutyMode() {
+    GM->CheckOrderSlots();
     TakeBankedSteps();
     if (mathCount > 0 && GP::gEvt->checkFlag(EF_TT_POME_COME_IN)) {
         GP::gEvt->ms_EV_EF_OFF(EF_TT_POME_COME_IN);
