@@ -12,6 +12,5 @@ const GameValue frameWidth(
 
 // By character id
 const GameValue profilePhoto("profile_photo", [](int id) -> int& { return GM->CharacterByID(id).photoNumber; });
-const GameValue metBits("met_bits", [](int id) -> int& { return GM->CharacterByID(id).isMeet; });
 
 } // namespace

@@ -17,6 +17,11 @@ const StepKind gift("gift", [](Playthrough& play, const Step& step) {
         GM->InsertOreiBotanList(0, giver, kind, value);
 });
 
+const GameValue listedDuty(
+    "listed_duty", [](int id) { return GM->CheckQuestOnList(id); },
+    [](int id, int isListed) { isListed ? GM->EntryListupQuest(id) : GM->RemoveListupQuest(id); });
+const GameValue orders(
+    "orders", [](int) { return GM->player->orderedQuestNumber; }, nullptr);
 const GameValue gifts(
     "gifts", [](int) { return GM->player->oreiStockNumber + GM->player->botanStockNumber; }, nullptr);
 const GameValue guestHere(
