@@ -23,8 +23,7 @@ SaveData& Save() {
     return *GM->player;
 }
 
-template <class Entries>
-List<int> FirstOf(const Entries& entries, int count) {
+template <class Entries> List<int> FirstOf(const Entries& entries, int count) {
     return List<int>(entries.begin(), entries.begin() + count);
 }
 
@@ -147,6 +146,10 @@ bool IsCleared(int duty) {
     return GM->checkQuestClearedFlag3000(duty);
 }
 
+bool IsBoss(int battle) {
+    return battle == DUTY_SEIRYU_BATTLE || battle == DUTY_SUZAKU_BATTLE;
+}
+
 /// New work before chores, and then what pays best.
 List<int> DutiesByAppeal() {
     List<int> duties = FirstOf(Save().listupQuest, Save().listupQuestNumber);
@@ -171,7 +174,7 @@ void Housekeeper::visit() {
     hearDutyReports();
     const bool isWellArmed = buyGear();
     equip();
-    goOnCampaigns();
+    goOnCampaigns(isWellArmed);
     orderDuties();
     if (isWellArmed) {
         buyCuriosities();
@@ -365,7 +368,7 @@ void Housekeeper::buyItem(int shopRow) {
     tap("BTN_USE");
     tap("BTN_YES");
     listen();
-    diary += fmt::format(" spent {} on gear;", PriceOf(shopRow));
+    diary += fmt::format(" spent {} on items;", PriceOf(shopRow));
 }
 
 void Housekeeper::equip() {
@@ -452,32 +455,44 @@ void Housekeeper::order(const QuestData& duty, const List<int>& dogs) {
     player.settle();
 }
 
-void Housekeeper::goOnCampaigns() {
-    for (const int battle : FirstOf(Save().listupBattle, Save().listupBattleNumber))
-        if (!IsCleared(battle)) fight(battle);
+void Housekeeper::goOnCampaigns(bool isWellArmed) {
+    for (const int battle : FirstOf(Save().listupBattle, Save().listupBattleNumber)) {
+        if (IsCleared(battle) || (IsBoss(battle) && !isWellArmed)) continue;
+        setOut(battle);
+        fight();
+        diary += fmt::format(" {} battle {};", IsCleared(battle) ? "won" : "LOST", battle);
+        listen();
+    }
 }
 
-void Housekeeper::fight(int battle) {
+void Housekeeper::setOut(int battle) {
     openScreen(MENU_DUTIES);
     tap("BTN_QUEST", CAMPAIGNS);
     const List<int> listed = FirstOf(Save().listupBattle, Save().listupBattleNumber);
     tap("BTN_SELECT", static_cast<int>(std::ranges::find(listed, battle) - listed.begin()));
-    tap("BTN_YES", 0);
-    for (int row = 0; row < std::min(WorkingDogs().count(), GM->DutyByID(battle).dogLimit); ++row) tap("BTN_USE", row);
+    if (IsBoss(battle)) {
+        // The guide knows when to guard; the battle's own auto button does not.
+        tap("BTN_QUEST");
+        listen();
+    } else {
+        tap("BTN_YES", 0);
+        const int party = std::min(WorkingDogs().count(), GM->DutyByID(battle).dogLimit);
+        for (int row = 0; row < party; ++row) tap("BTN_USE", row);
+    }
     tap("BTN_YES");
     player.waitUntil([] { return GM->nowGameEvent == BATTLE_MACHINE; }, "the battle");
+}
 
-    const Target autoButton = Button("BTN_SELECT", AUTO_BATTLE);
+void Housekeeper::fight() {
+    const Target autoButton = Button("BTN_SELECT", AUTO_BATTLE), stopButton = Button("BTN_CANCEL_AUTO_BATTLE");
     for (const long long end = engine().frameCount() + LONGEST_BATTLE; GM->nowGameEvent == BATTLE_MACHINE;) {
         if (engine().frameCount() > end) throw std::runtime_error("the battle never ends");
         if (GM->isBattleResult || GM->isTreasureResult)
             tap("BTN_DONE");
         else if (GP::gMes->isMessageWaiting() || SceneNode::findActive("logWaitMark"))
             player.tapAt(idlePoint());
-        else if (GM->eventPhase == FIGHT_COMMAND && player.canTap(autoButton))
+        else if (GM->eventPhase == FIGHT_COMMAND && !GM->isFullAutoBattle && !stopButton.isVisible())
             player.tap(autoButton);
         player.runFrames(5);
     }
-    diary += fmt::format(" {} battle {};", IsCleared(battle) ? "won" : "LOST", battle);
-    listen();
 }

@@ -51,8 +51,9 @@ private:
     void hearDutyReports();
     void orderDuties();
     void order(const QuestData& duty, const List<int>& dogs);
-    void goOnCampaigns();
-    void fight(int battle);
+    void goOnCampaigns(bool isWellArmed);
+    void setOut(int battle);
+    void fight();
 
     Player& player;
     int placings = 0;

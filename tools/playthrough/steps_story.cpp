@@ -44,7 +44,8 @@ bool IsStranger(const CharaStatus& visitor) {
 std::string ListStrangers() {
     std::string lines;
     for (const AtDogStatus& visitor : GM->atDogStatus)
-        if (IsStranger(visitor)) lines += fmt::format("\n  never met {}, who came {} times", visitor.name, visitor.playCount);
+        if (IsStranger(visitor))
+            lines += fmt::format("\n  never met {}, who came {} times", visitor.name, visitor.playCount);
     return lines;
 }
 
