@@ -50,7 +50,7 @@ void SendParty() {
     for (int slot = 0; slot < GM->selectedDogCount; ++slot) {
         const DogStatus& dog = GM->dogStatus[GM->selectedDog[slot]];
         GM->SetBattleDogEquip(slot, dog.equipWeaponID, dog.equipArmorID);
-        GM->battleDogSkill[slot] = dog.skill;
+        GM->SetBattleDogSkill(slot, GM->selectedDog[slot], dog.equipWeaponID);
     }
     SetOutForBattle();
 }
