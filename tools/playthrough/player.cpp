@@ -92,11 +92,12 @@ void Player::switchDevice(const std::string& name) {
 void Player::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!running) throw std::runtime_error("the game is not running");
+        if (beforeFrame) beforeFrame();
         running->runFrame();
+        if (afterFrame) afterFrame();
         checkHealth();
         listen();
         if (GM && GM->gBtnID != BTN_NONE) winners.push_back(GM->gBtnObject);
-        if (afterFrame) afterFrame();
         if (running->quitRequested()) return quit();
     }
 }

@@ -54,8 +54,8 @@ public:
     std::string heard;
     /// For tests of failures: while set, logged failures and the error screen end nothing.
     bool toleratesFailures = false;
-    /// Called after every frame.
-    std::function<void()> afterFrame;
+    /// Called around every frame.
+    std::function<void()> beforeFrame, afterFrame;
 
 private:
     static constexpr int TAP_FRAMES = 2;
