@@ -102,7 +102,7 @@ double worstCatchUp() {
         Game game(file);
         const auto comeBack = [&] {
             game.player.goAway(7 * DAY);
-            game.player.waitUntil([] { return GM->nowGameEvent == MAINROOM; }, "the room");
+            game.player.waitUntil([] { return GM->nowGameEvent == UNDES_OBJECT; }, "the end of the loading");
         };
         const auto isStepping = [] { return GM->nowGameEvent == START_LOADING && GM->eventPhase == LOAD_WORLD_STEPS; };
         double total = 0;
