@@ -40,6 +40,8 @@ public:
     void ms_EV_SYSTEM_TALK(const std::string& title, const std::string& text);
     void ms_EV_SYSTEM_TALK(const std::string& text) { ms_EV_SYSTEM_TALK("", text); }
     void ms_EV_KILL_MESSAGE();
+    /// Reads one block of master data, which follows inline in the running eventer.
+    void ms_EV_ENTRY_DATA(int loadNumber);
 
     /// Names are given as they were typed.
     void SetReplaceString(int row, const std::string& text) { replaceStrings[row] = text; }

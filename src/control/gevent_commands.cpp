@@ -176,7 +176,7 @@ GEvent::Outcome GEvent::RunSoundCommand(int opcode) {
 
 GEvent::Outcome GEvent::RunFlowCommand(int opcode) {
     switch (opcode) {
-    case EV_ENTRY_DATA: GM->LoadMasterBlock(readWord(), *this); break;
+    case EV_ENTRY_DATA: ms_EV_ENTRY_DATA(readWord()); break;
     case EV_B_SWITCH: return ms_EV_B_SWITCH();
     case EV_CHANGE_PHASE:
     case EV_CHANGE_EPHASE: GM->eventPhase = readWord(); break;
@@ -329,4 +329,8 @@ GEvent::Outcome GEvent::RunBattleStageCommand(int opcode) {
     default: return std::nullopt;
     }
     return Turn::End;
+}
+
+void GEvent::ms_EV_ENTRY_DATA(int loadNumber) {
+    GM->LoadMasterBlock(loadNumber, *this);
 }

@@ -4,7 +4,7 @@
 
 void GFad::SetData(Ref<TamLib_Graphics> graphics, int screenLength) {
     g = graphics;
-    screenBlackNow = screenBlackTarget = screenBlackAdd = List<int>(screenLength);
+    screenBlackNow = screenBlackTarget = screenBlackAdd = screenBlackLayer = List<int>(screenLength);
     screenColor.assign(screenLength, {});
 }
 

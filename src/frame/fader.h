@@ -12,6 +12,8 @@ public:
     static constexpr int AT_ONCE = 0;
 
     void SetData(Ref<TamLib_Graphics> graphics, int screenLength);
+    /// The order is only kept: every layer is drawn with the graphics' own.
+    void SetLayer(int pri, int orderLayer) { screenBlackLayer[pri] = orderLayer; }
     /// Layer `pri` heads for a level by `add` each frame.
     void set(int pri, int black, int add) { set(pri, black, 255, 255, 255, add); }
     void set(int pri, int black, int red, int green, int blue, int add);
@@ -24,6 +26,6 @@ public:
 
 private:
     Ref<TamLib_Graphics> g;
-    List<int> screenBlackAdd;
+    List<int> screenBlackAdd, screenBlackLayer;
     List<Table<int, 3>> screenColor;
 };

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr int FADER_LAYERS = 3;
+constexpr Table<int, 3> FADER_ORDERS{-100, -50, -10};
 constexpr int MESSAGE_LINE_HEIGHT = 76;
 
 } // namespace
 
 SCRIPT_TYPE(GameInit, NodeScript) {
     STORED(startScene, startEvent, GameManagerObj);
-    STORED(audioBgmDirectory, audioSeDirectory, audioPlayerMax);
+    STORED(audioBgmDirectory, audioSeDirectory, audioPlayerMax, maxSoundClip);
     STORED(mesLineMax, mesTopPosY, mesLeftPosX, mesWidthMax);
 }
 
@@ -41,10 +41,11 @@ void GameInit::buildServices(NodeRef driver) const {
     GP::g = driver->add<TamLib_Graphics>();
     GP::gSys = driver->add<TamLib_System>();
     GP::gAp = driver->add<TamLib_AudioPlayer>();
-    GP::gAp->init(audioPlayerMax, audioBgmDirectory, audioSeDirectory);
+    GP::gAp->init(audioPlayerMax, audioBgmDirectory, audioSeDirectory, maxSoundClip);
     SoundList::SetFileName();
     GP::gFad = driver->add<GFad>();
-    GP::gFad->SetData(GP::g, FADER_LAYERS);
+    GP::gFad->SetData(GP::g, FADER_ORDERS.size());
+    for (int layer = 0; layer < FADER_ORDERS.size(); ++layer) GP::gFad->SetLayer(layer, FADER_ORDERS[layer]);
     buildMessageWindow(driver);
     GP::gEvt = driver->add<GEvent>();
     GP::gEvt->init(GP::gSys, GP::gMes, TamLib_Event::EVENTER_MAX, GP::t, GP::p, GP::ef, GP::sList);

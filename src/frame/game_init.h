@@ -19,6 +19,7 @@ public:
     std::string audioBgmDirectory = "Sounds/bgmList/";
     std::string audioSeDirectory = "Sounds/seList/";
     int audioPlayerMax = 4;
+    int maxSoundClip = 30;
 
     int mesLineMax = 3;
     int mesTopPosY = -400, mesLeftPosX = 40, mesWidthMax = 960;

@@ -1,9 +1,13 @@
 #include "frame/game_proc.h"
 
 #include "frame/gp.h"
-#include "frame/scene_object.h"
 #include "platform/colliders.h"
 #include "tamlib/graphics.h"
+
+GameProc::GameProc() {
+    startObj.setNextObj(&lastObj);
+    lastObj.setPrevObj(&startObj);
+}
 
 void GameProc::init() {
     procState = procTimer = 0;
@@ -15,14 +19,34 @@ void GameProc::init() {
 bool GameProc::setSceneObject(SceneObject& so) {
     if (isDestroyingProc) return false;
     removeSceneObject(so);
-    const auto place = std::ranges::find_if(
-        sceneObjects, [&](const Ref<SceneObject>& other) { return other->tapPriority >= so.tapPriority; });
-    sceneObjects.insert(place, &so);
+    insertSceneObjectList(so, getInsertTarget(so.getTapPriority()));
     return true;
 }
 
-void GameProc::removeSceneObject(SceneObject& so) {
-    std::erase(sceneObjects, Ref<SceneObject>(&so));
+SceneObject& GameProc::getInsertTarget(float pri) {
+    for (const Ref<SceneObject>& object : sceneObjects()) {
+        if (object->getTapPriority() >= pri) return *object->getPrevObj();
+    }
+    return *lastObj.getPrevObj();
+}
+
+void GameProc::insertSceneObjectList(SceneObject& insertObj, SceneObject& targetObj) {
+    insertObj.setNextObj(targetObj.setNextObj(&insertObj));
+    insertObj.setPrevObj(insertObj.getNextObj()->setPrevObj(&insertObj));
+}
+
+void GameProc::deleteSceneObjectList(SceneObject& so) {
+    const Ref<SceneObject> prev = so.setPrevObj(nullptr), next = so.setNextObj(nullptr);
+    if (prev) prev->setNextObj(next);
+    if (next) next->setPrevObj(prev);
+}
+
+List<Ref<SceneObject>> GameProc::sceneObjects() const {
+    List<Ref<SceneObject>> objects;
+    for (auto object = startObj.getNextObj(); object.get() != &lastObj; object = object->getNextObj()) {
+        objects.push_back(object);
+    }
+    return objects;
 }
 
 int GameProc::entryActiveObject(SceneObject& so) {
@@ -36,7 +60,7 @@ int GameProc::entryActiveObject(SceneObject& so) {
 
 void GameProc::freeAllObject() {
     isDestroyingProc = true;
-    for (const Ref<SceneObject>& object : sceneObjects) object->isSatSceneControl = false;
+    for (const Ref<SceneObject>& object : sceneObjects()) object->satSceneControl(false);
 }
 
 void GameProc::SceneObjectProc() {
@@ -54,7 +78,7 @@ void GameProc::SceneObjectProc() {
 }
 
 void GameProc::startWillingObject() {
-    for (const Ref<SceneObject>& object : List<Ref<SceneObject>>(sceneObjects)) {
+    for (const Ref<SceneObject>& object : sceneObjects()) {
         object->MyFrameProc();
         if (nowDoObjectCount == 0 && object->checkObjectActive() && object->CheckWillActive()) {
             entryActiveObject(*object);
@@ -64,7 +88,7 @@ void GameProc::startWillingObject() {
 }
 
 void GameProc::Debug_DrawHitArea() const {
-    for (const Ref<SceneObject>& object : sceneObjects) {
+    for (const Ref<SceneObject>& object : sceneObjects()) {
         if (object->checkCircle) {
             const Rect circle = object->checkCircle->bounds();
             GP::g->drawCircle(circle.center().x, circle.center().y, circle.width / 2);

@@ -40,6 +40,17 @@ public:
     void TransformAdd(int AddX, int AddY);
     void TransformAddf(float AddXf, float AddYf);
 
+    void satSceneControl(bool isRegistered) { isSatSceneControl = isRegistered; }
+    float getTapPriority() const { return tapPriority; }
+    const Rect& getBoxRect() const { return boxRect; }
+    Ref<CircleCollider> getCheckCircle() const { return checkCircle; }
+
+    /// Its neighbours in the game procedure's list. The setters return the old one.
+    Ref<SceneObject> getNextObj() const { return nextObj; }
+    Ref<SceneObject> getPrevObj() const { return prevObj; }
+    Ref<SceneObject> setNextObj(Ref<SceneObject> object) { return std::exchange(nextObj, object); }
+    Ref<SceneObject> setPrevObj(Ref<SceneObject> object) { return std::exchange(prevObj, object); }
+
     /// The event flag that it follows; 0 is none.
     int activeFlag = 0;
     bool isActiveNow = true;
@@ -65,4 +76,5 @@ private:
     void setOldPosition() { oldVector = node->position(); }
 
     Vec3 oldVector;
+    Ref<SceneObject> nextObj, prevObj;
 };

@@ -35,6 +35,10 @@ void AudioSource::play(const std::string& clip, bool loop, float seekSeconds) {
     engine().audio.playMusic(*file, loop, seekSeconds);
 }
 
+void AudioSource::preload(const std::string& clip) {
+    if (const auto file = fileOf(clip)) engine().audio.loadEffect(*file);
+}
+
 void AudioSource::playOneShot(const std::string& clip) {
     if (const auto file = fileOf(clip)) engine().audio.playEffect(id, *file, currentVolume);
 }

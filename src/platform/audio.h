@@ -11,6 +11,7 @@ public:
     virtual void stopMusic() {}
     virtual void setMusicVolume(float) {}
     virtual float musicPosition() const { return 0; }
+    virtual void loadEffect(const std::filesystem::path&) {}
     virtual void playEffect(int /*source*/, const std::filesystem::path&, float /*volume*/) {}
     virtual void setEffectVolume(int /*source*/, float) {}
     virtual void stopEffects(int /*source*/) {}
@@ -26,6 +27,8 @@ public:
     ~AudioSource();
 
     static bool hasClip(const std::string& clip);
+    /// Spares an effect the loading at its first play.
+    static void preload(const std::string& clip);
 
     /// Streams a music track in place of the one playing.
     void play(const std::string& clip, bool loop, float seekSeconds = 0);

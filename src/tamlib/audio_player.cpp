@@ -23,7 +23,8 @@ template <class Action> void Sound(const Action& action) {
 
 } // namespace
 
-void TamLib_AudioPlayer::init(int apMax, const std::string& bgmDir, const std::string& seDir) {
+void TamLib_AudioPlayer::init(int apMax, const std::string& bgmDir, const std::string& seDir, int seClipMax) {
+    seMaxNumber = seClipMax;
     if (!bgmDir.empty()) BGM_DIR = bgmDir;
     if (!seDir.empty()) SE_DIR = seDir;
     while (std::ssize(sePlayer) < apMax) sePlayer.emplace_back();
@@ -108,6 +109,15 @@ void TamLib_AudioPlayer::playSE(const std::string& musicFile) {
         source.setVolume(Share(defaultVolume) * Share(soundVolume));
         source.playOneShot(SE_DIR + musicFile);
     });
+}
+
+void TamLib_AudioPlayer::loadSE(const std::string& fileName) {
+    if (std::ssize(seClipList) >= seMaxNumber || !seClipList.insert(fileName).second) return;
+    Sound([&] { AudioSource::preload(SE_DIR + fileName); });
+}
+
+void TamLib_AudioPlayer::loadSEs(const List<std::string>& fileNames) {
+    for (const std::string& fileName : fileNames) loadSE(fileName);
 }
 
 void TamLib_AudioPlayer::stopAllSE() {

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 /// One music track with fades, and effects on a ring of sources. Volumes are percentages, times are frames.
 class TamLib_AudioPlayer final : public NodeScript {
@@ -12,9 +13,10 @@ public:
     static constexpr int FULL_VOLUME = 100;
     /// The play count of a track that loops; any other plays it once.
     static constexpr int LOOP = 0;
+    static constexpr int DEFAULT_CLIP_MAX = 30;
 
     /// An empty folder name keeps the default.
-    void init(int apMax, const std::string& bgmDir, const std::string& seDir);
+    void init(int apMax, const std::string& bgmDir, const std::string& seDir, int seClipMax = DEFAULT_CLIP_MAX);
     /// Steps the fade.
     void tick() override;
 
@@ -34,8 +36,16 @@ public:
     /// An empty name plays nothing.
     void playSE(const std::string& musicFile);
     void stopAllSE();
+    /// These too stop only the effects.
+    void stopAllSound() { stopAllSE(); }
+    void freeData() { stopAllSE(); }
+    /// Loads effects ahead of their first use, as long as the cache has room.
+    void loadSE(const std::string& fileName);
+    void loadSEs(const List<std::string>& fileNames);
     void setSEVolume(int volume);
     void setSoundDefValume(const std::string& fileName, int valume);
+    /// No device of ours vibrates.
+    void vibration(int /*time*/) {}
 
     /// Empty while no music plays.
     std::string nowPlayingBGM;
@@ -55,4 +65,6 @@ private:
     std::deque<AudioSource> sePlayer;
     size_t nowUseSound = 0;
     std::unordered_map<std::string, int> seDefValume;
+    std::unordered_set<std::string> seClipList;
+    int seMaxNumber = DEFAULT_CLIP_MAX;
 };

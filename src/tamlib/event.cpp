@@ -53,16 +53,18 @@ int TamLib_Event::startEventer(const std::string& loadedName, const std::string&
     }
 }
 
+TamLib_Event::OpenFile& TamLib_Event::getEventFileData(const std::string& fileName) {
+    if (const auto open = openFiles.find(fileName); open != openFiles.end()) return open->second;
+    EventFile file(TamLib_System::getLoadResourceBuffer(fileName));
+    return openFiles.emplace(fileName, OpenFile{std::move(file)}).first->second;
+}
+
 void TamLib_Event::loadEventer(int slot, const std::string& loadedName, const std::string& eventerName) {
-    auto open = openFiles.find(loadedName);
-    if (open == openFiles.end()) {
-        open =
-            openFiles.emplace(loadedName, OpenFile{EventFile(TamLib_System::getLoadResourceBuffer(loadedName))}).first;
-    }
-    std::optional<EventerRecord> record = open->second.file.find(eventerName);
+    OpenFile& open = getEventFileData(loadedName);
+    std::optional<EventerRecord> record = open.file.find(eventerName);
     if (!record) throw EventScriptError("the file has no such eventer");
 
-    open->second.users |= 1u << slot;
+    open.users |= 1u << slot;
     eventers[slot] = {loadedName, eventerName, std::move(*record)};
     readPosition[slot] = 0;
     isEventActive[slot] = true;
@@ -84,6 +86,11 @@ void TamLib_Event::finishAll() {
     for (int slot = 0; slot < eventMaxNumber; ++slot) {
         if (isEventActive[slot]) deleteEventer(slot);
     }
+}
+
+void TamLib_Event::deleteAllEventer() {
+    nowSubEvent = NO_SUB_EVENT;
+    for (int slot = 0; slot < eventMaxNumber; ++slot) deleteEventer(slot);
 }
 
 int TamLib_Event::playAll(int stopFlag) {
@@ -127,6 +134,11 @@ std::span<const std::uint8_t> TamLib_Event::readBuffer(int length) {
     int& position = readPosition[playingNumber];
     if (position < 0 || length > std::ssize(code) - position) throw EventScriptError("the script runs out of its code");
     return code.subspan(std::exchange(position, position + length), length);
+}
+
+void TamLib_Event::readBuffer(std::span<std::uint8_t> dst, int pos, int length) {
+    if (pos < 0 || length < 0 || length > std::ssize(dst) - pos) throw EventScriptError("the bytes do not fit");
+    std::ranges::copy(readBuffer(length), dst.begin() + pos);
 }
 
 int TamLib_Event::readEvent(int readByte) {

@@ -42,6 +42,8 @@ public:
     /// Frees the slot and destroys its wall.
     void deleteEventer(int evtNumber);
     void finishAll();
+    /// The same, but it also clears what idle slots still hold, such as a wall.
+    void deleteAllEventer();
 
     /// Runs every active slot whose bit is not in `stopFlag`, and returns how many were active.
     int playAll(int stopFlag = 0);
@@ -50,6 +52,9 @@ public:
     int getPlayingCount() const;
     const std::string& getFileName(int num) const { return eventers[num].fileName; }
     const std::string& getEventerName(int num) const { return eventers[num].name; }
+    /// How many calls deep the running eventer is.
+    int getDeep(int /*evtNumber*/) const { return eventers[playingNumber].returnPositions.count(); }
+    void setJumpNumber(int number) { jumpNumber = number; }
 
     /// 0 always holds; n asks whether flag n is set, -n whether it is clear.
     bool checkFlag(int num) const { return FlagHolds(*ef, num); }
@@ -62,6 +67,8 @@ public:
     std::string readEventString();
     /// With "," for every "、".
     std::string readEventStringEnglish();
+    /// Copies raw code bytes into `dst` from `pos` on.
+    void readBuffer(std::span<std::uint8_t> dst, int pos, int length);
     /// Puts the read position back on the command being run, so that a waiting command runs again next frame.
     void repeatCommand() { readPosition[playingNumber] = commandStart; }
 
@@ -90,6 +97,22 @@ public:
     void setSelectListStyle(int num, int kind, int height, int wSpace, int hSpace) {
         listStyles[num] = {kind, height, wSpace, hSpace};
     }
+
+    /// Where a select list stands, and what it holds.
+    struct ListSettings {
+        int listNum = 0, listStyle = 0;
+        bool listCancelPermit = false;
+        int listX = 0, listY = 0, listWidth = 0;
+        int listRow = 1, listColumn = 1, listItemNumber = 0;
+    };
+    /// Prepares an empty list whose items have that many name and data columns; the second form sets its style first.
+    TamLib_SelectList& createSelectList(const ListSettings& settings, int nameNumber, int dataNumber);
+    TamLib_SelectList& createCustomList(const ListSettings& settings, ListStyle style, int nameNumber, int dataNumber);
+    /// Records a choice: the list, whether it was an extra button, and its number.
+    void setSelected(int actNum, bool isExtra, int number);
+
+    int lastListNumber = 0, selected = 0;
+    bool isExSelect = false;
 
     int eventMaxNumber = 0;
     PerEventer<bool> isEventActive;
@@ -132,6 +155,8 @@ private:
     };
 
     int startEventer(const std::string& loadedName, const std::string& eventerName);
+    /// The open file of that name, which is loaded if need be.
+    OpenFile& getEventFileData(const std::string& fileName);
     void loadEventer(int slot, const std::string& loadedName, const std::string& eventerName);
     Eventer& running() { return eventers[playingNumber]; }
     std::span<const std::uint8_t> readBuffer(int length);
@@ -157,7 +182,7 @@ private:
 
     // The list commands, in event_list_commands.cpp.
     TamLib_SelectList& selectList(int number) const;
-    void createSelectList();
+    void setUpList();
     bool activateList();
     bool deleteList();
 

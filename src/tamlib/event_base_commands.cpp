@@ -47,7 +47,7 @@ bool TamLib_Event::runCommand(int command) {
     case EV_SET_PTOP: copyVariable(*p, *p); break;
     case EV_ADD_INT: addToVariable(*t); break;
     case EV_ADD_PLAYER: addToVariable(*p); break;
-    case EV_SELECT: createSelectList(); break;
+    case EV_SELECT: setUpList(); break;
 
     default: return gameEvent(command);
     }

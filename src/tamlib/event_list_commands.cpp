@@ -8,24 +8,44 @@ TamLib_SelectList& TamLib_Event::selectList(int number) const {
     return *(*sList)[number];
 }
 
-void TamLib_Event::createSelectList() {
-    TamLib_SelectList& list = selectList(readEvent(1));
-    const int styleNumber = readEvent(1);
-    const bool mayCancel = readEvent(1) == 1;
-    const int x = readEvent(2), y = readEvent(2), width = readEvent(2);
-    const int rows = readEvent(1), columns = readEvent(1);
-    const int itemCount = readEvent(1);
-
-    const ListStyle& style = listStyles[styleNumber];
-    list.setInit(itemCount, 1, 1);
-    list.setStyle(styleNumber);
-    list.setPosition(x, y);
-    list.setSize(width, style.height);
-    list.setRowColumn(rows, columns);
+TamLib_SelectList& TamLib_Event::createSelectList(const ListSettings& settings, int nameNumber, int dataNumber) {
+    TamLib_SelectList& list = selectList(settings.listNum);
+    const ListStyle& style = listStyles[settings.listStyle];
+    list.setInit(settings.listItemNumber, nameNumber, dataNumber);
+    list.setStyle(settings.listStyle);
+    list.setPosition(settings.listX, settings.listY);
+    list.setSize(settings.listWidth, style.height);
+    list.setRowColumn(settings.listRow, settings.listColumn);
     list.setSpace(style.wSpace, style.hSpace);
-    list.setCancelPermit(mayCancel);
+    list.setCancelPermit(settings.listCancelPermit);
     list.setDrawStyle(style.kind);
-    for (int i = 0; i < itemCount; ++i) list.entryItem(i, readEventString());
+    return list;
+}
+
+TamLib_SelectList& TamLib_Event::createCustomList(const ListSettings& settings, ListStyle style, int nameNumber,
+                                                  int dataNumber) {
+    listStyles[settings.listStyle] = style;
+    return createSelectList(settings, nameNumber, dataNumber);
+}
+
+void TamLib_Event::setSelected(int actNum, bool isExtra, int number) {
+    lastListNumber = actNum;
+    isExSelect = isExtra;
+    selected = number;
+}
+
+void TamLib_Event::setUpList() {
+    const ListSettings settings{.listNum = readEvent(1),
+                                .listStyle = readEvent(1),
+                                .listCancelPermit = readEvent(1) == 1,
+                                .listX = readEvent(2),
+                                .listY = readEvent(2),
+                                .listWidth = readEvent(2),
+                                .listRow = readEvent(1),
+                                .listColumn = readEvent(1),
+                                .listItemNumber = readEvent(1)};
+    TamLib_SelectList& list = createSelectList(settings, 1, 1);
+    for (int i = 0; i < settings.listItemNumber; ++i) list.entryItem(i, readEventString());
 
     const int extraCount = readEvent(1);
     list.setExItemNumber(extraCount);

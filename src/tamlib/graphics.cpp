@@ -64,7 +64,7 @@ void TamLib_Graphics::setColor(int red, int green, int blue, int alpha) {
     pGreen = green;
     pBlue = blue;
     pAlpha = alpha;
-    pColor = Color::fromBytes(red, green, blue, alpha);
+    setNowColor();
 }
 
 const TamLib_Graphics::Drawn* TamLib_Graphics::show(std::string_view shape, float depthStep,

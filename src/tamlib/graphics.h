@@ -24,6 +24,8 @@ public:
     /// Each 0 to 255.
     void setColor(int red, int green, int blue, int alpha = 255);
     void setAlpha(int alpha) { setColor(pRed, pGreen, pBlue, alpha); }
+    /// After pRed and its fellows were written directly.
+    void setNowColor() { pColor = Color::fromBytes(pRed, pGreen, pBlue, pAlpha); }
     void setFontSize(int size) { pFontSize = size; }
 
     /// (x, y) is the top-left corner, from the centre of the screen with y running down.

@@ -16,6 +16,8 @@ public:
 
     static int EncodeCipher(int uid, int seed);
     static int discodeCipher(int uid, int seed);
+    /// There is nothing to prepare: each call brings its seed.
+    static void CipherSeedX(int /*seed*/) {}
     /// The check value of a plain number, 0 to 255.
     static int createTotalKey(int num);
 

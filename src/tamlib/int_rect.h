@@ -20,3 +20,11 @@ constexpr IntRect ToIntRect(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
             static_cast<int>(rect.height)};
 }
+
+/// The rectangle turned about a centre by that many quarter turns, anticlockwise.
+constexpr IntRect ChangeRectTurn(IntRect rect, int turns, int centerX, int centerY) {
+    for (int turn = 0; turn < (turns & 3); ++turn) {
+        rect = {centerX - (rect.y + rect.height - centerY), centerY + (rect.x - centerX), rect.height, rect.width};
+    }
+    return rect;
+}

@@ -142,8 +142,8 @@ std::string WrapWords(std::string_view text, float maxWidth, int maxRow,
     return wrapper.wrapped;
 }
 
-RubyText ExtractRubies(std::u16string_view text, size_t maxRubies) {
-    RubyText result;
+RubyText ExtractRubies(std::u16string_view text, size_t maxRubies, std::vector<std::u16string> earlier) {
+    RubyText result{.rubies = std::move(earlier)};
     while (!text.empty()) {
         if (const auto bracket = text.front() == u'[' ? ReadBracket(text) : std::nullopt) {
             if (!bracket->base.empty() && result.rubies.size() < maxRubies) {

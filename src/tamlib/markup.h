@@ -33,4 +33,5 @@ struct RubyText {
 };
 
 /// Rubies beyond `maxRubies` and those without a base are dropped; an unclosed bracket stays plain text.
-RubyText ExtractRubies(std::u16string_view text, size_t maxRubies);
+/// The new rubies are numbered on from the `earlier` ones.
+RubyText ExtractRubies(std::u16string_view text, size_t maxRubies, std::vector<std::u16string> earlier = {});

@@ -18,7 +18,9 @@ std::string AsInfoText(const std::string& text) {
 
 } // namespace
 
-SCRIPT_TYPE(TamLib_Message, NodeScript) {}
+SCRIPT_TYPE(TamLib_Message, NodeScript) {
+    STORED(windowTemplate);
+}
 
 void TamLib_Message::init(Ref<TamLib_Graphics> graphics, int max, int x, int y, int center, int rowHeight) {
     g = graphics;
@@ -60,6 +62,7 @@ void TamLib_Message::setDefState() {
 
 void TamLib_Message::setMessage(std::string newTitle, std::string text, NodeRef mesObj) {
     finishOldText(mesObj);
+    entryBackLog();
     messageObj = mesObj;
     if (!textBaseObj || textBaseObj->isDying()) textBaseObj = mesObj;
 
@@ -74,10 +77,12 @@ void TamLib_Message::setMessage(std::string newTitle, std::string text, NodeRef 
             TamLib_System::setEnglishScripte(text, isBattleMes ? BATTLE_WRAP_WIDTH : lineSizeMax, rowMax, g, fontSize);
     }
 
+    rubyString.clear();
     message = setRuby(text);
     checkCount = 0;
     clearRows();
     isActive = isDraw = isKeepWindow = true;
+    isLogged = false;
     isWaiting = doSoundNext = false;
 }
 
@@ -88,12 +93,14 @@ void TamLib_Message::finishOldText(NodeRef newWindow) {
 }
 
 void TamLib_Message::AddMessage(const std::string& mes) {
+    // Text that is still to be typed needs its own rubies under their old numbers.
+    if (checkCount == message.size()) rubyString.clear();
     message += setRuby(mes);
     isActive = true;
 }
 
 std::u16string TamLib_Message::setRuby(const std::string& mes) {
-    RubyText prepared = ExtractRubies(toUtf16(mes), RUBY_MAX);
+    RubyText prepared = ExtractRubies(toUtf16(mes), RUBY_MAX, std::move(rubyString));
     rubyString = std::move(prepared.rubies);
     return std::move(prepared.text);
 }
@@ -111,4 +118,9 @@ bool TamLib_Message::MessageFinish() {
     isDraw = isKeepWindow = isWaiting = goNextWait = false;
     Destroy(messageObj);
     return false;
+}
+
+NodeRef TamLib_Message::createMesWindowFromPrefab(int slot) {
+    Destroy(windows[slot]);
+    return windows[slot] = NodeTools::createPrefab(windowTemplate, node->position(), false, node);
 }

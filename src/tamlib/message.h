@@ -25,6 +25,9 @@ public:
 
     /// Starts a text in the window `mesObj`. One titled "info" shows at once, never waits and keeps its window.
     void setMessage(std::string newTitle, std::string text, NodeRef mesObj);
+    void setMessage(std::string newTitle, std::string text, int /*width*/, NodeRef mesObj) {
+        setMessage(std::move(newTitle), std::move(text), mesObj);
+    }
     /// Appends to the text, without word wrap, and types on.
     void AddMessage(const std::string& mes);
     /// Types `procCount` steps. `goNext` is a tap for the first of them, `goWaitNext` one for each.
@@ -43,6 +46,23 @@ public:
     /// What has been typed on a row.
     std::string dispString(int row) const { return rows[row].slice(0, rows[row].length()); }
 
+    void SetPositionObject(NodeRef parent) { textBaseObj = parent; }
+    /// A hidden copy of `windowTemplate` under this node, in place of the one in that slot (0 to 2).
+    NodeRef createMesWindowFromPrefab(int slot);
+
+    // The back log, in message_back_log.cpp: the last rows of earlier messages, oldest first, then the one being typed.
+    /// How many finished messages are kept; none until this is called.
+    void setBackLog(int max);
+    void clearBackLog() { backLog.clear(); }
+    /// Enters the current message, once. setMessage does so for the message that it replaces.
+    void entryBackLog();
+    int getBackLogCount() const { return backLog.count() + (isActive && !isLogged ? 1 : 0); }
+    /// The rows, joined by line feeds.
+    std::string getBackLog(int index) const { return logEntry(index).text; }
+    std::string getBackLogTitle(int index) const { return logEntry(index).title; }
+
+    /// A path below "Prefabs/".
+    std::string windowTemplate;
     std::string title;
     /// Kept after the message has ended.
     std::string lastTitle;
@@ -74,6 +94,12 @@ public:
 private:
     static constexpr int DEFAULT_ROW_WIDTH = 1024;
     static constexpr int COLOR_MAX = 32;
+
+    struct LogEntry {
+        std::string title, text;
+    };
+    LogEntry logEntry(int index) const;
+    LogEntry currentLogEntry() const;
 
     void finishOldText(NodeRef newWindow);
     std::u16string setRuby(const std::string& mes);
@@ -115,4 +141,9 @@ private:
     bool goNextWait = false;
     /// Steps left before a tap may release the wait, and their number at its start.
     int keyWaitCount = 0, keyWaitSetCount = 5;
+
+    Table<NodeRef, 3> windows;
+    List<LogEntry> backLog;
+    int backLogMax = 0;
+    bool isLogged = true;
 };

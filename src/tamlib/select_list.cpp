@@ -129,7 +129,7 @@ void TamLib_SelectList::entryExItem(int num, const std::string& name, int data) 
     exItems[num].data = data;
 }
 
-bool TamLib_SelectList::setListID(int id) {
+bool TamLib_SelectList::setCursor(int id, bool /*loadset*/) {
     cursorX = cursorY = dispRow = 0;
     if (listIDList.contains(id)) return true;
     if (id > 0 && listIDList.size() < ID_MAX) listIDList.insert(id);

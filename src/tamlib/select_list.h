@@ -90,7 +90,8 @@ public:
 
     // The cursor and the lines shown.
     /// Puts the cursor at the start. True when the id was known already; an id beyond ID_MAX is not remembered.
-    bool setListID(int id);
+    bool setCursor(int id, bool loadset);
+    bool setListID(int id) { return setCursor(id, false); }
     int getListID() const { return listID; }
     int getCursorPos() const { return cursorX + cursorY * layout.column; }
     void setCursorPos(int n);
@@ -111,6 +112,11 @@ public:
     /// The item, or the extra button, chosen in this frame; else NO_CHOICE.
     int checkTouchSelect(TouchInput& gSys);
     int checkExTouchSelect(TouchInput& gSys);
+    int checkExTouchSelect() const { return NO_CHOICE; }
+    /// One frame of motion. Once let go, the list stops on a line; or coasts; or coasts more slowly.
+    void moveMath(bool drugNow);
+    void moveMathOrigin(bool drugNow);
+    void moveMathOrigins(bool drugNow);
     void draw();
     int getDrawingNumber() const { return drawNumNow; }
 
@@ -168,7 +174,8 @@ private:
     void dragKnob(const TouchInput& gSys);
     void turnPages(const TouchInput& gSys);
     bool dragList(TouchInput& gSys, bool isRoll);
-    void moveMath(bool drugNow);
+    void advance(bool stopsAtEnds);
+    void coast(bool drugNow, float maxSpeed);
     void settle();
     bool followFinger(TouchInput& gSys);
 

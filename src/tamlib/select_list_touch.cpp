@@ -7,7 +7,7 @@ namespace {
 /// A touch becomes a drag when it has moved this far, or has lasted this many frames.
 constexpr int DRAG_DISTANCE = 8, DRAG_FRAMES = 6;
 constexpr int PAGE_REPEAT_DELAY = TouchInput::fps / 2;
-constexpr float MAX_SPEED = 300;
+constexpr float MAX_SPEED = 300, MAX_SLOW_SPEED = 120;
 
 } // namespace
 
@@ -23,7 +23,8 @@ void TamLib_SelectList::proc(TouchInput& gSys, bool isRoll) {
         if (knobDrag) dragKnob(gSys);
         if (pageDrag) turnPages(gSys);
     }
-    moveMath(canScroll && !knobDrag && !pageDrag && gSys.isEnableTouch && dragList(gSys, isRoll));
+    const bool isDragged = canScroll && !knobDrag && !pageDrag && gSys.isEnableTouch && dragList(gSys, isRoll);
+    setStop ? moveMath(isDragged) : moveMathOrigin(isDragged);
 }
 
 void TamLib_SelectList::grabBar(TouchInput& gSys) {
@@ -77,24 +78,40 @@ bool TamLib_SelectList::dragList(TouchInput& gSys, bool isRoll) {
 }
 
 void TamLib_SelectList::moveMath(bool drugNow) {
-    movedY += static_cast<int>(moveSpeed);
-    if (movedY != 0) {
-        if (listMove(movedY / rowHeight()) && !(setStop && isLoopList)) {
-            if (dispRow == lastDispRow()) movedY = std::min(movedY, edgeMovePoint);
-            if (dispRow == 0) movedY = std::max(movedY, -edgeMovePoint);
-        }
-        movedY %= rowHeight();
-    }
+    advance(!isLoopList);
     if (drugNow) return;
-
-    if (!setStop) moveSpeed *= slowDownRate;
     moveSpeed = std::clamp(moveSpeed, -MAX_SPEED, MAX_SPEED);
     if (std::abs(moveSpeed) < minSpeed) {
         settle();
-    } else if (setStop && std::abs(moveSpeed) > static_cast<float>(std::abs(movedY))) {
+    } else if (std::abs(moveSpeed) > static_cast<float>(std::abs(movedY))) {
         movedY = 0;
         moveSpeed = 0;
     }
+}
+
+void TamLib_SelectList::moveMathOrigin(bool drugNow) {
+    coast(drugNow, MAX_SPEED);
+}
+
+void TamLib_SelectList::moveMathOrigins(bool drugNow) {
+    coast(drugNow, MAX_SLOW_SPEED);
+}
+
+void TamLib_SelectList::coast(bool drugNow, float maxSpeed) {
+    advance(true);
+    if (drugNow) return;
+    moveSpeed = std::clamp(moveSpeed * slowDownRate, -maxSpeed, maxSpeed);
+    if (std::abs(moveSpeed) < minSpeed) settle();
+}
+
+void TamLib_SelectList::advance(bool stopsAtEnds) {
+    movedY += static_cast<int>(moveSpeed);
+    if (movedY == 0) return;
+    if (listMove(movedY / rowHeight()) && stopsAtEnds) {
+        if (dispRow == lastDispRow()) movedY = std::min(movedY, edgeMovePoint);
+        if (dispRow == 0) movedY = std::max(movedY, -edgeMovePoint);
+    }
+    movedY %= rowHeight();
 }
 
 /// Slips toward the nearer line.

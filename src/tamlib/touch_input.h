@@ -72,6 +72,8 @@ public:
     /// These test the slot that an earlier test left in `ctPP`.
     bool checkTouchPolygon(Polygon lPos, int num, int count = 1) const;
     bool checkStartPolygon(Polygon lPos, int num) const;
+    /// Despite its name, the current point of that same slot.
+    bool checkStartPolygonOne(int /*pNum*/, Polygon lPos, int num) const { return checkTouchPolygon(lPos, num); }
     /// True unless p3 and p4 lie strictly on opposite sides of the line through p1 and p2.
     static bool checkLineLine(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4);
 

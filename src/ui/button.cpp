@@ -71,7 +71,10 @@ bool buttonAction::Proc() {
     else
         TestTouch();
 
-    isPressing&& enablePressAction ? ButtonIsPressing() : ButtonIsntPressing();
+    if (isPressing && enablePressAction)
+        ButtonIsPressing();
+    else
+        ButtonIsntPressing();
     CountPress();
 
     if (isClicking || isTouching)
@@ -92,17 +95,25 @@ bool buttonAction::IsBoxCovered() const {
     return GP::gSys->checkTouchRect(colRect.x, colRect.y, colRect.width, colRect.height, TouchSlots::PATH_POINTS);
 }
 
+bool buttonAction::checkOnWindowTouch() const {
+    const TouchInput& touch = *GP::gSys;
+    return IsInClip(touch.ppEx[touch.ctPP], touch.ppEy[touch.ctPP]);
+}
+
+bool buttonAction::checkOnWindowClick() const {
+    const TouchInput& touch = *GP::gSys;
+    return IsInClip(touch.ppClickX[touch.ctPP], touch.ppClickY[touch.ctPP]);
+}
+
 void buttonAction::TestBox() {
     TouchInput& touch = *GP::gSys;
-    if (touch.checkStartRect(colRect)) {
-        const int x = touch.ppEx[touch.ctPP], y = touch.ppEy[touch.ctPP];
-        if (colRect.contains(x, y)) isPressing = IsInClip(x, y);
-    }
+    if (touch.checkStartRect(colRect) && colRect.contains(touch.ppEx[touch.ctPP], touch.ppEy[touch.ctPP]))
+        isPressing = checkOnWindowTouch();
     if (!IsBoxCovered()) {
         pressingTimer = 0;
         isPressing = false;
     }
-    if (touch.checkClickRect(colRect) && IsInClip(touch.ppClickX[touch.ctPP], touch.ppClickY[touch.ctPP])) {
+    if (touch.checkClickRect(colRect) && checkOnWindowClick()) {
         isPressing = isClicking = true;
     } else if (isPressing && ++pressingTimer > LONG_PRESS_FRAMES) {
         pressingTimer = 0;

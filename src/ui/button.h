@@ -65,11 +65,16 @@ public:
     int pressTimer = 0, pressingTimer = 0;
     int actionCount = 0;
 
+protected:
+    void MeasureCollider();
+
 private:
     bool IsBox() const { return bType == BOX || bType == BOX_TOUCH; }
     bool IsInClip(int x, int y) const { return !isClipping || clipRect.contains(x, y); }
     bool IsBoxCovered() const;
-    void MeasureCollider();
+    /// Whether the finger that the last test found is, or clicked, inside the clip.
+    bool checkOnWindowTouch() const;
+    bool checkOnWindowClick() const;
     void ResetPosition();
     void TestBox();
     void TestCircle();

@@ -8,6 +8,7 @@ SCRIPT_TYPE(GOS_LRButton, NodeScript) {
 SCRIPT_TYPE(GOS_MAinDogIconColors, NodeScript) {
     STORED(dogIconImage);
 }
+SCRIPT_TYPE(memo, NodeScript) {}
 SCRIPT_TYPE(DispNumbers, NodeScript) {}
 SCRIPT_TYPE(DD_StatusDisp, PrefabObject) {
     STORED(statusText, DispWindow, SwitchButton);

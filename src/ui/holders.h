@@ -15,6 +15,9 @@ public:
     List<NodeRef> dogIconImage;
 };
 
+/// Marks a node that is only a note in its template.
+class memo : public NodeScript {};
+
 class DispNumbers : public NodeScript {};
 
 class DD_StatusDisp : public PrefabObject {

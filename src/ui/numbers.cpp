@@ -112,6 +112,8 @@ void NumberOne::DispNumber(float position) {
 
 void Number_Counter::SetValue(int value, float inSp) {
     if (value == n_value) return;
+    // Stopped just where it stands, the higher places are still between two digits.
+    if (value == dispValue) return SetFastValue(value);
     soundCount = 0;
     n_value = value;
     speed = (value - dispValue) * inSp / ROLL_FRAMES;

@@ -22,6 +22,8 @@ public:
     void tick() override;
     void myInit();
     void ResetNumbers();
+    /// The digit pictures carry their own colour.
+    void ResetNumbersColor() {}
     /// Centres the digits on the place where the display began.
     void ResetPositionNow();
 

@@ -49,6 +49,10 @@ void GOS_ActiveWindowRect::CheckChangeRect() {
     baseWidth = size.x;
     baseHeight = size.y;
     get<BoxCollider>()->size = size;
+    // The hit area was measured at begin, and would keep that size.
+    if (!hasBegun()) return;
+    ButtonIsntPressing();
+    MeasureCollider();
 }
 
 void GOS_StretchWindow::begin() {

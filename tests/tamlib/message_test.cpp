@@ -1,6 +1,8 @@
 #include "tamlib/library_test.h"
 #include "tamlib/markup.h"
 
+#include <set>
+
 class MessageTest : public LibraryTest {
 protected:
     MessageTest() {
@@ -135,6 +137,15 @@ TEST_F(MessageTest, ARubyAppearsWithItsBaseAndScrollsAwayWithIt) {
     EXPECT_EQ(draw()[0]->text, "しばいぬ");
     step(3);
     EXPECT_EQ(draw().count(), 3);
+}
+
+TEST_F(MessageTest, AddedTextLeavesAnUntypedRubyItsReading) {
+    say("[犬:いぬ]");
+    mes->AddMessage("%r[猫:ねこ]");
+    step(1, true);
+    std::set<std::string> shown;
+    for (const Ref<Label>& label : draw()) shown.insert(label->text);
+    EXPECT_EQ(shown, (std::set<std::string>{"犬", "いぬ", "猫", "ねこ"}));
 }
 
 TEST_F(MessageTest, ClearingTheWindowTakesItsRubiesAlong) {

@@ -97,3 +97,13 @@ TEST_F(Button, KeepsItsScaleWhenSteppedBeforeItHasBegun) {
     GM->checkPrefabProc();
     EXPECT_EQ(Tap({150, 0}), Reports{{BTN_YES}});
 }
+
+TEST_F(Button, AWindowRectTakesTapsAllOverTheBoxThatItFollows) {
+    const auto rect = MakeButton<GOS_ActiveWindowRect>(BTN_YES);
+    rect->BackScreen = MakeButton(BTN_NO, {0, 900})->node;
+    const NodeRef window = SceneNode::create("window");
+    window->add<BoxCollider>()->size = {800, 600};
+    runFrames();
+    rect->SetRect(window, 0, 0);
+    EXPECT_EQ(Tap({350, 250}), (Reports{{BTN_YES}}));
+}

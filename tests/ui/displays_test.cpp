@@ -51,6 +51,16 @@ TEST_F(Displays, CounterStopsExactlyHoweverSmallTheStep) {
     }
 }
 
+TEST_F(Displays, CounterStoppedWhereItStandsShowsWholeDigits) {
+    const auto counter = The<Number_Counter>();
+    counter->SetFastValue(0);
+    counter->SetValue(299, 1);
+    runFrames(15);
+    counter->SetValue(15, 1);
+    runFrames();
+    EXPECT_EQ(counter->numbers[1]->get<NumberOne>()->dnum, 1);
+}
+
 TEST_F(Displays, SliderSnapsToTheNearestStep) {
     const auto slider = The<GOS_SlideBar>();
     slider->SetInit(7, 10);

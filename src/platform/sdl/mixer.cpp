@@ -36,9 +36,13 @@ public:
     void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
     float musicPosition() const override { return music ? static_cast<float>(Mix_GetMusicPosition(music.get())) : 0; }
 
-    void playEffect(int source, const std::filesystem::path& file, float volume) override {
+    void loadEffect(const std::filesystem::path& file) override {
         auto& effect = effects[file];
         if (!effect) effect.reset(Mix_LoadWAV(file.c_str()));
+    }
+    void playEffect(int source, const std::filesystem::path& file, float volume) override {
+        loadEffect(file);
+        const auto& effect = effects[file];
         const int voice = Mix_GroupAvailable(-1);
         if (!effect || voice < 0) return;
         sourceOfVoice[voice] = source;
