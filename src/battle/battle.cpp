@@ -9,14 +9,15 @@
 
 namespace {
 
-/// The debug switch changes the dog itself, so it compounds from battle to battle.
+constexpr int CHEAT_POWER = 5;
+
 PartyMember SetDogstatus(int slot) {
     const int dogID = GM->battleDogs[slot];
     DogStatus& dog = GM->dogStatus[dogID];
     DogStatus::ResetDogSkill(dog);
+    auto base = dog.b_status;
     if (GM->isMutekingPower)
-        for (int& value : dog.b_status) value *= 5;
-    const auto& base = dog.b_status;
+        for (int& value : base) value *= CHEAT_POWER;
     return {.dogID = dogID,
             .name = dog.name,
             .stats = {base[0], base[1], base[2], base[3], base[4]},

@@ -2,6 +2,7 @@
 
 #include "control/effect_objects.h"
 #include "control/game_manager.h"
+#include "debug/save_board.h"
 #include "frame/services.h"
 #include "online/ads.h"
 #include "room/flow.h"
@@ -12,8 +13,7 @@ SCRIPT_TYPE(SceneObjectManager_Unloads, NodeScript) {
     STORED(entryObjects, sysMesObject, sysMesWindow, sysMesText, sysmesIcon, eventBG, skipButton, flashBG, skipBlind,
            roomLight, goodsCatalogWindow, goodsSetupWindow, GoodRemoveButton, buyYesNo, RewardWindow,
            connectLoadingDisp, adsManager, interstitialAdManager);
-    // TODO(debug): required once they exist.
-    OPTIONAL(DebugButtonUI, debugField, debugger, MasterTestButton, MessageSkipButton, demoCheat, demoButton,
+    STORED(DebugButtonUI, debugField, debugger, MasterTestButton, MessageSkipButton, demoCheat, demoButton,
              debug_flag_button, debug_flag_window, debug_Patrol_state, flagDebugWindow, debugEventListWindow,
              debugQuestListWindow, castDebugWindow, debug_flag_board, debug_Patrol_state_board, flagDebugBoard,
              debug_event_board, debug_quest_board, castDebugBoard, savedataMag);
@@ -32,7 +32,6 @@ void SceneObjectManager_Unloads::tick() {
 }
 
 void SceneObjectManager_Unloads::SetUpDebugTools() {
-    if (!DebugButtonUI) return; // TODO(debug)
     DebugButtonUI->localPosition = {0, GP::g->orgY, 0};
     Hide(debugger, savedataMag, castDebugWindow, demoCheat);
     Show(MasterTestButton, GM->isDebugCommandOn == 1);

@@ -262,6 +262,7 @@ constexpr bool IsGuestID(int characterID) {
 
 /// The world moves in steps of five minutes.
 constexpr int STEPS_PER_HOUR = 12;
+constexpr int MINUTES_PER_STEP = 60 / STEPS_PER_HOUR;
 
 constexpr int efDataLength = 5;           ///< values per step of a battle effect script
 constexpr int armDataLength = 4;          ///< values per step of an arm sequence

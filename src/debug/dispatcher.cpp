@@ -93,7 +93,7 @@ void SwitchRoom() {
 void ResetSavedTime() {
     GM->player->SetTimeNow();
     GM->DispSystemMessage("保存時間がリセットされました", true);
-    PLAY_EXPLOSION;
+    GM->SoundIn(SE_EXPLOSION_4);
 }
 
 void RestoreFinds() {

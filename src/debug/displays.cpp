@@ -22,7 +22,6 @@ SCRIPT_TYPE(GOD_phpChecker, NodeScript) {
 namespace {
 
 constexpr float DIM_ALPHA = 0.2f;
-constexpr int LAST_UPLOAD_PHASE = 600;
 
 const char* NameOf(gEvt state) {
     switch (state) {
@@ -55,7 +54,7 @@ void DebugFieldSC::begin() {
 void DebugFieldSC::tick() {
     obj_SceneName->text = engine().scene.currentName();
     obj_NowGameEvent->text =
-        fmt::format("{}:{} bp:{} bsp:{}", NameOf(GM->nowGameEvent), GM->eventPhase, static_cast<int>(GM->battlePhase),
+        fmt::format("{}:{} bp:{} bsp:{}", NameOf(GM->nowGameEvent), GM->eventPhase, GM->battlePhase,
                     GM->bScriptePhase);
     GM->DebugFieldObject = node;
 }
@@ -73,7 +72,7 @@ void GOS_DebugDispResetGame::tick() {
 }
 
 void GOS_DebugUpload::tick() {
-    if (GM->eventPhase > LAST_UPLOAD_PHASE) Hide(node);
+    if (GM->eventPhase > LOAD_BUILD_ROOM) Hide(node);
 }
 
 void GOD_phpChecker::begin() {

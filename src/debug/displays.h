@@ -38,7 +38,7 @@ public:
     void tick() override;
 };
 
-/// For a node of the loading screen: hides it once the loading is past the save file.
+/// For a node of the loading screen: hides it once the room has been built.
 class GOS_DebugUpload : public NodeScript {
 public:
     void tick() override;

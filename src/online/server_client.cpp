@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int LAMP_FRAMES = 180;
-
 // Below the save prefix
 constexpr const char* url_USER_SAVEDATA_UPLOAD = "upload_users.php";
 constexpr const char* SAVEDATA_UPLOAD_DATA_URL = "upload_data.php";

@@ -22,6 +22,7 @@ enum RequestState : int {
 /// REQUEST_RUNNING at once and to the outcome in a later frame. To give one up, set its field to REQUEST_IDLE.
 class ServerClient {
 public:
+    static constexpr int LAMP_FRAMES = 180;
     using ReplyJudge = std::function<RequestState(const HttpReply&)>;
 
     // These report in `savedataUploadState`.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int MINUTES_PER_STEP = 60 / STEPS_PER_HOUR;
 
 void SetBadge(NodeRef badge, Label& label, int count) {
     label.text = std::to_string(count);

@@ -56,20 +56,9 @@ void StepResting(DogStatus& dog) {
         GM->CheckInuStayHouse(dog);
 }
 
-int FindRate(const PatrolData& find) {
-    int rate = find.foundRate;
-    for (int i = 0; i < find.rateFlag.size(); ++i)
-        if (find.rateFlagAdd[i] != 0 && GM->checkQuestFlag(find.rateFlag[i])) rate += find.rateFlagAdd[i];
-    return rate;
-}
-
 bool PassesFindRoll(const PatrolData& find, int power) {
-    const int rate = FindRate(find);
-    if (rate <= 0) return false;
-    // A find that needs no power divides by zero on purpose: it always passes, unless the dog has none either.
-    const float chance =
-        static_cast<float>(rate * power) / static_cast<float>(find.needPPower * FULL_RATE_POWER) - 0.1f;
-    return chance > static_cast<float>(Random(0, 100));
+    // A find that needs no power always passes, unless the dog has none either.
+    return FindRate(find) > 0 && FindChance(find, power) > static_cast<float>(Random(0, 100));
 }
 
 int DrawFind(int power) {
@@ -98,6 +87,17 @@ int DrawTreasure(const List<AreaDropData>& areas, int area) {
 }
 
 } // namespace
+
+int FindRate(const PatrolData& find) {
+    int rate = find.foundRate;
+    for (int i = 0; i < find.rateFlag.size(); ++i)
+        if (find.rateFlagAdd[i] != 0 && GM->checkQuestFlag(find.rateFlag[i])) rate += find.rateFlagAdd[i];
+    return rate;
+}
+
+float FindChance(const PatrolData& find, int power) {
+    return static_cast<float>(FindRate(find) * power) / static_cast<float>(find.needPPower * FULL_RATE_POWER) - 0.1f;
+}
 
 void MainDogSteps::MathInu(DogStatus& dogData, int patrolDogNumber) {
     switch (dogData.state) {

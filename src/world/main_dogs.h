@@ -2,6 +2,12 @@
 
 class CharaStatus;
 class DogStatus;
+struct PatrolData;
+
+/// A find's rate with the bonuses of the quest flags that are set.
+int FindRate(const PatrolData& find);
+/// The chance in 100 that a dog of that patrol power makes the find in one step. Not finite when it needs no power.
+float FindChance(const PatrolData& find, int power);
 
 /// The dogs of the house through a world step: resting on goods, and patrolling.
 class MainDogSteps {
