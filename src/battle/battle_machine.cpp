@@ -32,6 +32,10 @@ void BattleMachine::gProcBattleMachine() {
     GM->EnterPhase(BATTLE_OPENING);
 }
 
+int BattleMachine::BossScriptPhase() const {
+    return currentBattle ? currentBattle->fight.bScriptePhase : 0;
+}
+
 Battle& BattleMachine::CurrentBattle() const {
     if (!currentBattle) throw std::logic_error("no battle has been set up");
     return *currentBattle;

@@ -10,6 +10,8 @@ public:
     void gProcBattleMachine();
     /// Throws before the first battle of the run.
     Battle& CurrentBattle() const;
+    /// The latest fight's `bScriptePhase`, for the debug overlay; 0 before the first battle.
+    int BossScriptPhase() const;
 
     // Left by the main room
     int battleStageNumber = 0;

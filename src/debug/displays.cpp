@@ -55,7 +55,7 @@ void DebugFieldSC::tick() {
     obj_SceneName->text = engine().scene.currentName();
     obj_NowGameEvent->text =
         fmt::format("{}:{} bp:{} bsp:{}", NameOf(GM->nowGameEvent), GM->eventPhase, GM->battlePhase,
-                    GM->bScriptePhase);
+                    GM->BossScriptPhase());
     GM->DebugFieldObject = node;
 }
 
