@@ -14,9 +14,9 @@ SCRIPT_TYPE(SceneObjectManager_Unloads, NodeScript) {
            roomLight, goodsCatalogWindow, goodsSetupWindow, GoodRemoveButton, buyYesNo, RewardWindow,
            connectLoadingDisp, adsManager, interstitialAdManager);
     STORED(DebugButtonUI, debugField, debugger, MasterTestButton, MessageSkipButton, demoCheat, demoButton,
-             debug_flag_button, debug_flag_window, debug_Patrol_state, flagDebugWindow, debugEventListWindow,
-             debugQuestListWindow, castDebugWindow, debug_flag_board, debug_Patrol_state_board, flagDebugBoard,
-             debug_event_board, debug_quest_board, castDebugBoard, savedataMag);
+           debug_flag_button, debug_flag_window, debug_Patrol_state, flagDebugWindow, debugEventListWindow,
+           debugQuestListWindow, castDebugWindow, debug_flag_board, debug_Patrol_state_board, flagDebugBoard,
+           debug_event_board, debug_quest_board, castDebugBoard, savedataMag);
 }
 
 void SceneObjectManager_Unloads::begin() {

@@ -50,7 +50,7 @@ RequestState JudgeFileRemoval(const HttpReply& reply) {
 std::optional<List<ServerSaveData>> ParseBackups(std::string_view list) {
     const List<std::string> lines = SplitLines(list);
     const int count = ParseInteger(lines[0]).value_or(-1);
-    if (count < 0 || count > (lines.size() - 1) / LINES_PER_BACKUP) return std::nullopt;
+    if (count < 0 || count > (std::ssize(lines) - 1) / LINES_PER_BACKUP) return std::nullopt;
 
     List<ServerSaveData> backups;
     for (int place = 0; place < count; ++place) {

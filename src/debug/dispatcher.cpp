@@ -127,7 +127,8 @@ void ListDuty(int value) {
     const bool isBattle = value >= DEBUG_BATTLE_FIRST;
     const int id = value - (isBattle ? DEBUG_BATTLE_FIRST : DEBUG_DUTY_FIRST);
     isBattle ? GM->EntryListupBattle(id) : GM->EntryListupQuest(id);
-    GM->DispSystemMessage(fmt::format("{}「{}」追加", isBattle ? "とうばつ" : "ぬらぺこ", GM->DutyByID(id).title), true);
+    GM->DispSystemMessage(fmt::format("{}「{}」追加", isBattle ? "とうばつ" : "ぬらぺこ", GM->DutyByID(id).title),
+                          true);
 }
 
 void Toggle(bool& isOn) {

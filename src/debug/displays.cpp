@@ -53,9 +53,8 @@ void DebugFieldSC::begin() {
 
 void DebugFieldSC::tick() {
     obj_SceneName->text = engine().scene.currentName();
-    obj_NowGameEvent->text =
-        fmt::format("{}:{} bp:{} bsp:{}", NameOf(GM->nowGameEvent), GM->eventPhase, GM->battlePhase,
-                    GM->BossScriptPhase());
+    obj_NowGameEvent->text = fmt::format("{}:{} bp:{} bsp:{}", NameOf(GM->nowGameEvent), GM->eventPhase,
+                                         GM->battlePhase, GM->BossScriptPhase());
     GM->DebugFieldObject = node;
 }
 

@@ -29,8 +29,8 @@ void GOS_SaveDataManager::SetBoard(const List<ServerSaveData>& records, int mode
     Show(download_title, mode == BACKUP_LOAD);
 
     GOS_ScrollBoard& board = *boardObj->get<GOS_ScrollBoard>();
-    ClearForRows(board, records.size());
-    for (int place = records.size() - 1; place >= 0; --place)
+    ClearForRows(board, std::ssize(records));
+    for (int place = std::ssize(records) - 1; place >= 0; --place)
         board.AddRow("SavedataList")->get<GOS_SaveDataList>()->SetDispData(records[place], place, mode);
     board.Finish();
 }
@@ -43,7 +43,7 @@ void GOS_SaveDataList::SetDispData(const ServerSaveData& record, int dataID, int
     haveMoney->text = record.money;
     haveToku->text = record.toku;
     ShowDogs(record.dogs);
-    for (int boss = 0; boss < defeatBoss.size(); ++boss) Show(defeatBoss[boss], record.boss >> boss & 1);
+    for (int boss = 0; boss < std::ssize(defeatBoss); ++boss) Show(defeatBoss[boss], record.boss >> boss & 1);
 
     overWriteButton->gBtnValue = loaddataButton->gBtnValue = deleteButton->gBtnValue = dataID;
     Show(overWriteButton, mode == BACKUP_UPLOAD);
@@ -52,9 +52,9 @@ void GOS_SaveDataList::SetDispData(const ServerSaveData& record, int dataID, int
 
 void GOS_SaveDataList::ShowDogs(int dogBits) {
     int count = 0;
-    for (int dog = 0; dog < onDogs.size(); ++dog)
+    for (int dog = 0; dog < std::ssize(onDogs); ++dog)
         if (dogBits >> dog & 1) onDogs[count++]->SetActiveIcon(dog, 0);
-    for (int place = 0; place < onDogs.size(); ++place) {
+    for (int place = 0; place < std::ssize(onDogs); ++place) {
         Show(onDogs[place], place < count);
         onDogs[place]->node->localPosition.x = onDogs[0]->node->localPosition.x + place * DogIconStep(count);
     }

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void SetBadge(NodeRef badge, Label& label, int count) {
     label.text = std::to_string(count);
     Show(badge, count > 0);

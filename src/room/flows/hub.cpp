@@ -117,7 +117,8 @@ void RunIdle() {
     if (!IsEventRunning()) {
         if (StartModeReload() || StartTalismanGift()) return;
         GM->isOnBattle = false;
-        GM->RoomView().isCanMoveRoom = true;
+        // A debug window can lie over the idle room.
+        GM->RoomView().isCanMoveRoom = GM->mostUpperBackScreenZ == GM->NO_BACKSCREEN_Z;
         if (std::exchange(GM->enableCheckArrival, false)) GM->CheckNewItemArrival();
         QueueMirrorTalk();
         if (std::exchange(GM->reSetOnMenu, false)) GM->SetonMenuButton();
