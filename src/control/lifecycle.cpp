@@ -51,6 +51,11 @@ void Lifecycle::ResetGame() {
     GM->darkScrn.RemoveAllDarknessScreen();
     GP::gEvt->ms_EV_KILL_MESSAGE();
     GP::gEvt->allEventerFinish();
+    GP::gEvt->isSkipEventNow = false;
+    GM->eventSkipPhase = SKIP_BLIND_IDLE;
+    // The scene runs on under the black for a few frames, without its template objects; its scripts must not miss them.
+    for (const NodeRef& root : engine().scene.roots())
+        if (!root->isKeptAcrossScenes() && !root->get<Camera>()) root->setActive(false);
     GP::gFad->set(0, 255, 0);
     GM->eventPhase = PHASE_SCENE_CHANGE;
     GM->AutoSave();

@@ -125,6 +125,7 @@ public:
     NodeRef clone(NodeRef newParent) const;
     /// Makes the tree that holds this node outlive scene loads, or die with the current scene again.
     void keepAcrossScenes(bool keep = true);
+    bool isKeptAcrossScenes() const { return parentNode ? parentNode->isKeptAcrossScenes() : sceneName.empty(); }
     /// True from Destroy, of this node or one above it, until the end of that frame.
     bool isDying() const;
 
