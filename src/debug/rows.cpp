@@ -1,5 +1,6 @@
 #include "debug/rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "control/game_manager.h"
@@ -124,6 +125,7 @@ void DD_CastTimeList::ShowTime(int time, int max) {
         minutes >= CAST_HOURS_FROM ? fmt::format("{}hour", time / STEPS_PER_HOUR) : fmt::format("{}min", minutes);
     Show(timeBar, max > 0);
     if (max <= 0) return;
-    timeBar->size.x = timeBarMax * time / max;
+    // A rest can be longer than the stay that `max` was drawn for.
+    timeBar->size.x = timeBarMax * std::clamp(time, 0, max) / max;
     timeBar->node->localPosition.x = (timeBar->size.x - timeBarMax) / 2;
 }

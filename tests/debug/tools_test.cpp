@@ -76,7 +76,7 @@ TEST_F(DebugTest, ACastRowShowsStateTimeAndBar) {
     } cases[] = {{CharaStatus::REST, 0, "Ready", "", 600},
                  {CharaStatus::REST, 24, "Rest", "2hour", 300},
                  {CharaStatus::STAY, 23, "Stay", "115min", 287.5f},
-                 {CharaStatus::WAIT, 48, "2 unknown", "4hour", 600}};
+                 {CharaStatus::WAIT, 60, "2 unknown", "5hour", 600}};
     GOS_ScrollBoard& board = *GM->unloadsSOM->castDebugBoard;
     for (const auto& c : cases) {
         ClearForRows(board, 1);

@@ -31,8 +31,14 @@ void ClosePopup() {
     GM->eventPhase = IsGuided() ? int{AUTO_DUTY_REPORT} : PATROL_REPORT_LIST;
 }
 
+/// False when a tester has asked for the ad alone.
+bool IsMapOpen() {
+    return DutyScreen().NotificationSetWindow->node->activeSelf();
+}
+
 void RunPopup() {
     GM->isNonReset = false;
+    if (!IsMapOpen()) return GM->EnterPhase(ROOM_IDLE);
     if (IsMessageOpen()) return;
     if (ClosePressed()) {
         // The map stays among the notices, so the guide's walk has to step over it.
@@ -59,9 +65,8 @@ void ConfirmSale() {
 void AskAboutAd() {
     if (IsMessageOpen()) return;
     GM->RemoveAllFaceObject();
-    const Text question{
-        "地図の解読の間\n動画広告が表示されます\n広告を視聴しますか？",
-        "<line-height=85%>An ad will be played while the map is deciphered.\nWatch the ad?</line-height>"};
+    const Text question{"地図の解読の間\n動画広告が表示されます\n広告を視聴しますか？",
+                        "An ad will be played while the map is deciphered.\nWatch the ad?"};
     GM->SetBuyYesNo(question, GM->player->isAdsButtonHold);
     GM->eventPhase = OLD_MAP_CONFIRM_AD;
 }
@@ -102,7 +107,7 @@ void Decipher() {
     if (GM->eventTimer++ < DECIPHERING_FRAMES) return;
     AdsManager& ads = *GM->unloadsSOM->adsManager;
     EndAd();
-    ads.checkOnComplete() ? HandOverMap() : GM->EnterPhase(OLD_MAP_OPEN);
+    ads.checkOnComplete() && IsMapOpen() ? HandOverMap() : GM->EnterPhase(OLD_MAP_OPEN);
     ads.LoadAd();
 }
 
