@@ -36,5 +36,6 @@ void SceneObjectManager_Unloads::SetUpDebugTools() {
     Hide(debugger, savedataMag, castDebugWindow, demoCheat);
     Show(MasterTestButton, GM->isDebugCommandOn == 1);
     Show(MessageSkipButton, GM->isDebugCommandOn == 1);
+    if (GM->isAutoMessage) MessageSkipButton->get<PrefabObject>()->exObect[0]->get<Label>()->text = "ON";
     Show(demoButton, GM->isDemoModeOn);
 }

@@ -100,11 +100,29 @@ TEST_F(FlowTest, ACancelHoldsOnceTheRecordIsGone) {
     server.Answer("userdata_remove.php", "");
     Tap({"stopTransfer", "BTN_YES"});
     Hear(ERROR_TALK);
+    EXPECT_FALSE(GM->isNonReset);
 
     player.kill();
     player.start();
     WaitUntilIdle();
     EXPECT_EQ(GM->player->trasferPhase, TRANSFER_CANCELLED);
+}
+
+TEST_F(FlowTest, LeavingDuringACancelDoesNotMakeItATransfer) {
+    Upload();
+    Hear("Upload complete");
+    server.Answer("userdata_remove.php", "");
+    server.Answer("remove_userfile.php", "");
+    server.Hold("userdata_remove.php");
+    Tap({"stopTransfer", "BTN_YES"});
+    player.waitUntil([] { return GM->eventPhase == TRANSFER_CANCEL_RECORD; }, "the delete");
+
+    server.Answer("userdata_getsavefile.php", "0");
+    server.Release();
+    player.goAway(60);
+    Hear("has been suspended");
+    EXPECT_EQ(GM->player->trasferPhase, TRANSFER_CANCELLED);
+    EXPECT_FALSE(GM->isNonReset);
 }
 
 TEST_F(FlowTest, ANoticeOpensOnlyWebAddresses) {

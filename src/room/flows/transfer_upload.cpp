@@ -108,6 +108,8 @@ void WaitForRegister() {
 
 void AskCancel() {
     if (!Answered(ROOM_IDLE)) return;
+    // A reset would lose the reply to the delete, and the next loading would take the missing record for a transfer.
+    GM->isNonReset = true;
     GM->GetUserSaveFileName(GM->player->transferDataID, GM->player->transferDataName, true);
     AwaitRequest(TRANSFER_CANCEL_LOOKUP);
 }
@@ -116,6 +118,7 @@ void AskCancel() {
 bool HasCancelStepSucceeded() {
     if (!HasRequestEnded()) return false;
     if (GM->savedataUploadState == REQUEST_SUCCEEDED) return true;
+    GM->isNonReset = false;
     if (GM->savedataUploadState != REQUEST_NOT_FOUND) {
         TellConnectError(true, ROOM_IDLE);
         return false;
@@ -145,6 +148,7 @@ void WaitForCancelRecord() {
 
 void WaitForCancelFile() {
     if (!HasCancelStepSucceeded()) return;
+    GM->isNonReset = false;
     TalkThenEnter(Text{"引継ぎ処理を中断しました%w%F", "The data transfer has been suspended.%w%F"}, ROOM_IDLE);
 }
 
