@@ -27,7 +27,7 @@ public:
         const Keyboard& keyboard = engine().keyboard;
         const std::string shown = keyboard.text() + keyboard.composition();
         const bool isCaretOn = engine().frameCount() / CARET_BLINK_FRAMES % 2 == 0;
-        entry->text = shown + (isCaretOn ? "|" : " ");
+        entry->text = shown.empty() && !keyboard.options().placeholder.empty() ? "" : shown + (isCaretOn ? "|" : " ");
         placeholder->text = shown.empty() ? keyboard.options().placeholder : "";
     }
 };

@@ -50,7 +50,7 @@ void MainLoop::followKeyboard() {
 
     // The IME puts its candidates beside this, which is about where the text field is.
     const Vec2 size = window.size();
-    SDL_Rect field{static_cast<int>(size.x / 4), static_cast<int>(size.y * 0.45f), static_cast<int>(size.x / 2), 40};
+    SDL_Rect field{static_cast<int>(size.x / 4), static_cast<int>(size.y * 0.74f), static_cast<int>(size.x / 2), 40};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&field);
 }
