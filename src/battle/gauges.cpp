@@ -1,14 +1,11 @@
 #include "battle/gauges.h"
 
 #include "platform/platform.h"
+#include "ui/move_toward.h"
 
 namespace {
 
 constexpr float FULL = 100;
-
-float Toward(float value, float goal, float step) {
-    return std::clamp(goal, value - step, value + step);
-}
 
 } // namespace
 
@@ -37,8 +34,8 @@ void GOS_PowerGage::begin() {
 
 bool GOS_PowerGage::Proc() {
     constexpr float FILL_STEP = 20, DRAIN_STEP = 5;
-    held.now = Toward(held.now, held.goal, FILL_STEP);
-    chosen.now = Toward(chosen.now, chosen.goal, DRAIN_STEP);
+    held.now = MoveToward(held.now, held.goal, FILL_STEP);
+    chosen.now = MoveToward(chosen.now, chosen.goal, DRAIN_STEP);
     powerGage->color.a = isBlinking ? 1 - 0.05f * std::abs(gTimer++ % 20 - 10) : 1;
     SetGageDisps();
     return true;

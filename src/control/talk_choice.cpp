@@ -16,10 +16,19 @@ int TalkID(int row, int place) {
     return IDS_PER_ROW * (row + 1) + place;
 }
 
+enum TimeSlot : int { SLOT_MORNING, SLOT_DAYTIME, SLOT_EVENING, SLOT_NIGHT };
+
 /// The small hours count as daytime.
+TimeSlot SlotAt(int hour, int eveningHour, int nightHour) {
+    if (hour >= nightHour) return SLOT_NIGHT;
+    if (hour >= eveningHour) return SLOT_EVENING;
+    return hour >= 5 && hour < 11 ? SLOT_MORNING : SLOT_DAYTIME;
+}
+
+/// Today's date, with the time slot as the last digit.
 int TimeKey(int eveningHour, int nightHour) {
     const DateTime now = engine().clock.localNow();
-    const int slot = now.hour >= nightHour ? 3 : now.hour >= eveningHour ? 2 : now.hour >= 5 && now.hour < 11 ? 0 : 1;
+    const int slot = SlotAt(now.hour, eveningHour, nightHour);
     return 1'000'000'000 + now.year * 100'000 + now.month * 1'000 + now.day * 10 + slot;
 }
 

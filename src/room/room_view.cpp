@@ -8,6 +8,7 @@
 #include "room/goods_scripts.h"
 #include "tamlib/graphics.h"
 #include "ui/button.h"
+#include "ui/move_toward.h"
 #include "ui/show.h"
 
 namespace {
@@ -27,10 +28,6 @@ void ReSetAllChildrenZ(NodeRef parent) {
         ReSetAllChildrenZ(child);
         if (std::abs(child->localPosition.z) >= 1.5f) child->localPosition.z /= 10;
     }
-}
-
-template <class T> T MoveToward(T value, T goal, T step) {
-    return std::clamp(goal, value - step, value + step);
 }
 
 } // namespace

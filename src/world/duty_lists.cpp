@@ -20,6 +20,12 @@ struct FoundChain {
 constexpr FoundChain FOUND_CHAINS[] = {{19, 19, 3}, {22, 20, 7}, {29, 21, 3}, {32, 22, 3}};
 /// The last duties of the chains of three that set a quest flag only at their end.
 constexpr int FLAGGED_CHAIN_ENDS[] = {18, 31, 37, 40, 352};
+
+struct IdRange {
+    int first, last;
+};
+/// The battles that set a quest flag of their own: the first one, the repeating one, and those of the two chapters.
+constexpr IdRange SELF_FLAGGED_BATTLES[] = {{8, 8}, {DUTY_KAPPA_BATTLE, DUTY_KAPPA_BATTLE}, {353, 355}, {500, 509}};
 constexpr int FIND_SEIRYU = 510;
 
 template <int N> int PlaceOf(const Table<int, N>& list, int count, int qid) {
@@ -39,7 +45,8 @@ void MarkCleared(int first, int count) {
 }
 
 bool HasOwnQuestFlag(int qid) {
-    return qid == 8 || qid == DUTY_KAPPA_BATTLE || (qid >= 353 && qid <= 355) || (qid >= 500 && qid <= 509);
+    return std::ranges::any_of(SELF_FLAGGED_BATTLES,
+                               [qid](IdRange ids) { return qid >= ids.first && qid <= ids.last; });
 }
 
 void RepairFlaggedChain(int last) {
@@ -114,7 +121,7 @@ bool DutyLists::checkQuestClearedFlag3000(int num) const {
 }
 
 void DutyLists::questClearFlag_ON2(int num) {
-    if (num >= 0 && num < FLAG_BANK_SIZE) GP::gEvt->ms_EV_EF_ON(EF_CLEARED_BASE + num);
+    GM->questClearFlag_ON(num);
 }
 
 bool DutyLists::CheckQuestClearFlag(int qid) const {

@@ -50,4 +50,5 @@ class Flags:
 
 def build(context):
     """Lists the names for the playthrough runner; the game itself knows only numbers."""
-    context.write("Events/flags.txt", "".join(f"{name} {number}\n" for name, number in context.flags.numbers.items()).encode())
+    lines = (f"{name} {number}\n" for name, number in context.flags.numbers.items())
+    context.write("Events/flags.txt", "".join(lines).encode())

@@ -71,11 +71,7 @@ void RunGenres() {
 
 void OpenOrder(int slot) {
     if (GM->HasResult(slot)) return OpenResult(slot);
-    GM->selectingOrderedQuest = slot;
-    const Ref<GOS_QuestInfomation> panel = DutyScreen().QuestInfomation;
-    GM->SetDutyQuestInfomation(panel->node, GM->player->orderedQuest[slot], GM->player->orderedQuestProgress[slot],
-                               slot);
-    Show(panel);
+    ShowOrderSheet(slot);
     GM->eventPhase = DUTY_ORDER_INFO;
 }
 

@@ -23,6 +23,8 @@ std::string ListDuty(int dutyID);
 /// True, and the window gone, once the talk has been read.
 bool IsTalkOver();
 
+/// Selects an order and shows its sheet.
+void ShowOrderSheet(int slot);
 /// Stamps the result of an order slot, plays its report and pays (duty_report.cpp).
 void OpenResult(int slot);
 

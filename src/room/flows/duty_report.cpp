@@ -113,12 +113,16 @@ const RoomFlow flow{
 
 } // namespace
 
-void OpenResult(int slot) {
+void ShowOrderSheet(int slot) {
     GM->selectingOrderedQuest = slot;
     const Ref<GOS_QuestInfomation> panel = DutyScreen().QuestInfomation;
     GM->SetDutyQuestInfomation(panel->node, GM->player->orderedQuest[slot], GM->player->orderedQuestProgress[slot],
                                slot);
     Show(panel);
+}
+
+void OpenResult(int slot) {
+    ShowOrderSheet(slot);
     Hide(DutyScreen().oderedList);
     GM->EnterPhase(REPORT_STAMP);
 }

@@ -1,6 +1,6 @@
 """Every command that a script can give: its name, its number in the bytecode and its operands in stored order.
 
-Talk, `if`, `label`, `goto`, `let` and the like are the assembler's own; docs/content.md describes them.
+Talk, `if`, `label`, `goto`, `let` and the like are the assembler's own; docs/formats.md describes them.
 """
 
 from .operands import Choice, Flag, Label, Number, ScriptName, Template, Unused, Word
