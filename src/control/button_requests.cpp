@@ -1,6 +1,7 @@
 #include "control/button_requests.h"
 
 #include "frame/gp.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "tamlib/audio_player.h"
 #include "ui/button.h"
@@ -10,6 +11,10 @@ void ButtonRequests::ResetButtonRequest() {
     gBtnPriZ = NO_BUTTON_Z;
     gBtnTapSound = SE_NONE;
     gBtnObject = nullptr;
+}
+
+void ButtonRequests::CheckBackKey() {
+    if (engine().input.backKeyDown()) gBtnID = BTN_BACK_KEY;
 }
 
 void ButtonRequests::entryButtonID(gButtonID id, int value, float priZ, SE se, NodeRef button) {

@@ -16,6 +16,10 @@ public:
 
     /// Forgets last frame's button, all but its value.
     void ResetButtonRequest();
+    /// The back key stands as this frame's button until a tap beats it.
+    void CheckBackKey();
+    /// Help buttons report like any other, so there is nothing to poll.
+    void CheckHelpButton() const {}
     void ResetTouchingButtons() { isButtonTouching.fill(false); }
     /// The nearest report of the frame wins; of equals, the later.
     void entryButtonID(gButtonID id, int value, float priZ, SE se, NodeRef button);

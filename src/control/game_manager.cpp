@@ -37,13 +37,13 @@ void GameManager::BeginFrame() {
     ResetUsedSound();
     if (autoSaveDispTimer > 0) --autoSaveDispTimer;
     if (!IsEventRunning() && isOnEventGB != EVENT_DISPLAY_NONE) FinishEventer();
-    if (engine().input.backKeyDown()) gBtnID = BTN_BACK_KEY;
+    CheckBackKey();
     ResetTouchingButtons();
 }
 
 void GameManager::StepWidgets() {
     checkPrefabProc();
-    mostUpperBackScreenZ = NO_BACKSCREEN_Z;
+    ResetBackScreenZ();
     checkPrefabAfterProc();
     darkScrn.sProcDarkScreen();
 

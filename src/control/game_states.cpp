@@ -138,3 +138,17 @@ int GameStates::GetTimeNow(bool isCurrent) {
     stamp = std::max(stamp, now);
     return stamp;
 }
+
+bool GameStates::CheckPlayerWait() {
+    if (playerWaitCount <= 0) return false;
+    --playerWaitCount;
+    return true;
+}
+
+void GameStates::ChangePosZ(NodeRef moved, float z) {
+    moved->setPosition({moved->position().xy(), z});
+}
+
+void GameStates::ChangeLocalPosZ(NodeRef moved, float z) {
+    moved->localPosition.z = z;
+}

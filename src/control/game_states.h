@@ -43,6 +43,12 @@ public:
     /// The game clock in seconds. Unless `isCurrent`, it stamps the record and never runs behind that stamp.
     int GetTimeNow(bool isCurrent);
     void SetDispAutoSaveLog() { autoSaveDispTimer = 30; }
+    /// Counts `playerWaitCount` down; true while there was some left.
+    bool CheckPlayerWait();
+
+    /// Change a node's depth alone, in the world or under its parent.
+    static void ChangePosZ(NodeRef moved, float z);
+    static void ChangeLocalPosZ(NodeRef moved, float z);
 
     gEvt nowGameEvent = EVT_NULL;
     gEvt nextGameEvent = EVT_NULL; ///< becomes current at the end of the frame
@@ -58,6 +64,7 @@ public:
     std::string ErrorDispMessage;
 
     int autoSaveDispTimer = 0;
+    int playerWaitCount = 0;
     bool isTimeSkiping = false;
     bool isUseLogDebug = alldebugOn;
     bool isDemoModeOn = false;

@@ -5,6 +5,7 @@
 #include "frame/services.h"
 #include "platform/platform.h"
 #include "tamlib/markup.h"
+#include "ui/numbers.h"
 
 namespace {
 
@@ -129,6 +130,44 @@ void GEvent::ms_EV_KILL_MESSAGE() {
         GM->deletePrefabObject(messageObj->get<PrefabObject>());
     else
         GM->deletePrefabObjectFromName(WINDOW_NAME);
+}
+
+NodeRef GEvent::EntryPrefabInMessage(const std::string& path, float x, float y) {
+    if (!hasMessageWindow()) return nullptr;
+    const NodeRef made = GM->CreatePrefabObject(path, x, y, 0);
+    made->setParent(messageObj, false);
+    return made;
+}
+
+NodeRef GEvent::EntryImageInMessage(const std::string& path, float x, float y) {
+    const NodeRef image = EntryPrefabInMessage("spriteImage", x, y);
+    if (image) image->get<SpriteRenderer>()->sprite = resources::sprite(path);
+    return image;
+}
+
+NodeRef GEvent::EntryNumberInMessage(int num, float x, float y) {
+    const NodeRef number = EntryPrefabInMessage("EventPF/messageNumber", x, y);
+    if (number) number->get<NumberDisplay>()->dispValue = num;
+    return number;
+}
+
+void GEvent::rePositionButton(const std::string& childName, float addY) {
+    const NodeRef button = hasMessageWindow() ? messageObj->findChild(childName) : nullptr;
+    if (!button) return;
+    button->localPosition.y += addY;
+    button->setActive(true);
+}
+
+int GEvent::ms_EV_ADD_SCENE(const std::string& sceneName) {
+    const int slot = gSys->addScene(sceneName);
+    if (slot < 0) return slot;
+    gSys->topSceneNumber = slot;
+    return gSys->sceneGroupID[slot];
+}
+
+void GEvent::ms_EV_REMOVE_SCENE(const std::string& sceneName) {
+    gSys->delScene(sceneName);
+    gSys->topSceneNumber = 0;
 }
 
 Ref<TalkWindow> GEvent::OpenWindow(float z) {

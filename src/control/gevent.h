@@ -43,6 +43,19 @@ public:
     /// Reads one block of master data, which follows inline in the running eventer.
     void ms_EV_ENTRY_DATA(int loadNumber);
 
+    // These put something into the open window, at a place of its own, and return it; nothing without a window.
+    NodeRef EntryPrefabInMessage(const std::string& path, float x, float y);
+    NodeRef EntryImageInMessage(const std::string& path, float x, float y);
+    NodeRef EntryNumberInMessage(int num, float x, float y);
+    /// Moves a child of the open window up, and shows it.
+    void rePositionButton(const std::string& childName, float addY);
+
+    /// Adds a scene on top and returns its group id, or -1 when there is no room for it.
+    int ms_EV_ADD_SCENE(const std::string& sceneName);
+    void ms_EV_REMOVE_SCENE(const std::string& sceneName);
+
+    void SetLanguageNumber(int number) { langNumber = number; }
+
     /// Names are given as they were typed.
     void SetReplaceString(int row, const std::string& text) { replaceStrings[row] = text; }
     /// Fills the placeholders of a plain text: a title, a banner, a label.

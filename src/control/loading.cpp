@@ -34,7 +34,7 @@ void SetProgress(int progress, int max) {
 }
 
 void Begin() {
-    GP::gEvt->langNumber = GM->langNumber;
+    GP::gEvt->SetLanguageNumber(GM->langNumber);
     GP::gEvt->isDisableChangeFlag = false;
     GM->SetLibMes_Lang(GP::gMes, false);
     SceneNode::findActive("SystemMessage")->get<DD_SystemMessageWindow>()->sysMesWindow->setActive(false);

@@ -75,6 +75,8 @@ public:
     static constexpr int READING_PROGRESS_MAX = 36, UNPACKING_PROGRESS_MAX = 20;
 
     void gProcStartLoading();
+    /// The debug tools need nothing loaded.
+    void DebugLoading() const {}
 
     /// Keeps the guide's mark on the first battle for as long as it is listed and not won.
     void CheckChangeFlag() const;

@@ -38,6 +38,8 @@ class GOS_GoodsPosition : public NodeScript {
 public:
     /// 0 marks the spot as one that can be chosen.
     void Setup(int setNumber);
+    /// A marker stays where the template has it.
+    void SetPosition() {}
 
     List<NodeRef> bookingPosition; ///< the markers of the small spots that a large one covers
     NodeRef area_ok, area_ng;

@@ -19,7 +19,12 @@ SCRIPT_TYPE(GOS_MenuScreen, PrefabObject) {
     OPTIONAL(inubueButton);
 }
 
+void GOS_MenuScreen::initData() {
+    if (!std::exchange(isInit, true)) isActive = false;
+}
+
 void GOS_MenuScreen::SetUp(bool chirashiEnable) {
+    initData();
     isActive = true;
     node->setActive(true);
     GM->SoundIn(SE_CURSOR);

@@ -25,6 +25,7 @@ void ResetVisit() {
     GM->isOnBattle = false;
     GM->checkedStockGold = false;
     GM->isHairChanging = false;
+    GM->isTapDogStatus = false; // a reload may have taken the status screen away
     GM->enableCheckArrival = true;
     GM->isEnableKisyuSend = true;
     GM->isNoticedataDownloading = REQUEST_IDLE;

@@ -67,6 +67,11 @@ void OpenDutiesOrDueEvent() {
     GM->HideMenuButton();
 }
 
+bool IsMenuEntry(int value) {
+    return (value >= MENU_ITEM_BOX && value <= MENU_OPTIONS) || value == MENU_POST_BOX || value == MENU_HOW_TO_PLAY ||
+           value == MENU_WHISTLE;
+}
+
 void RunMenu() {
     ClosePressed() ? CloseMenu() : GM->CheckRoomMainButtons();
 }
@@ -85,7 +90,7 @@ void RoomMenu::CheckRoomMainButtons() {
         OpenMenu();
     } else if (Pressed(BTN_MENU, MENU_DUTIES)) {
         OpenDutiesOrDueEvent();
-    } else if (Pressed(BTN_MENU)) {
+    } else if (Pressed(BTN_MENU) && IsMenuEntry(GM->gBtnValue)) {
         ChangeRoomScreen(GM->gBtnValue);
     }
 }
