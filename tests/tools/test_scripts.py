@@ -117,7 +117,7 @@ class ScriptTest(ProjectTest):
             "evt02_event_e": ("Guide", "One: 5%% %[sic]%w%c%is:4:<dog0>%ie and/or%w", "End%w%F"),
         }
         for file, (title, first, second) in expected.items():
-            code = talk + string(title + "<face201>old") + string(first) + face_off + talk + string("") + string(second)
+            code = talk + string(title + "<face202>old") + string(first) + face_off + talk + string("") + string(second)
             self.assertEqual(self.read(file), ((0, len(code)), code + face_off + b"\0\1"))
 
     def test_refusals(self):

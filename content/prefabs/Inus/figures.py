@@ -6,8 +6,10 @@ from _cast.poses import POSE_NODES, STANDING, Piece, dog_poses
 
 TAP_DEPTH = 30  # figures stand in front of the room's buttons; their taps must not
 PORTRAIT_FEET = -290
+PORTRAIT_SHIFT, PORTRAIT_SCALE = -20, 0.92  # keeps the tail of whoever stands on the right on the screen
 TALK_WINDOW_TOP = -500
 BUST_SCALE = 0.8
+FACE_ORDER = (0, 2, 1)  # calm, troubled, happy: the loading screen shows the last
 
 # Seconds, then each property's values at even steps through the loop. Turns are added to the piece's own.
 MOTIONS = {
@@ -68,8 +70,8 @@ def _room_figure(figure):
 
 def _talk_face(figure):
     """The window form is the same figure, smaller, standing behind the talk window."""
-    faces = [_pose(figure, n, f"face{n}", pos=[0, PORTRAIT_FEET]) for n in figure.poses]
-    windows = [_pose(figure, n, f"window{n}", pos=[0, TALK_WINDOW_TOP - 56], scale=BUST_SCALE, active=False) for n in figure.poses]
+    faces = [_pose(figure, n, f"face{n}", pos=[PORTRAIT_SHIFT, PORTRAIT_FEET], scale=PORTRAIT_SCALE) for n in FACE_ORDER]
+    windows = [_pose(figure, n, f"window{n}", pos=[0, TALK_WINDOW_TOP - 56], scale=BUST_SCALE, active=False) for n in FACE_ORDER]
     fields = {"faces": [f"@{node['name']}" for node in faces], "windows": [f"@{node['name']}" for node in windows]}
     return {"GOS_EVENT_FACE": fields, "children": faces + windows}
 
@@ -77,7 +79,9 @@ def _talk_face(figure):
 def _puppet(name, look):
     folder = f"Inus/Puppet/{name}"
     tail = _joint(dog_poses(look)[STANDING][0], look.size, sprite(f"{folder}/tail"))
-    return {"children": [tail, _joint(Piece("body", motion="breathe"), 1, sprite(f"{folder}/calm", f"{folder}/blink"))]}
+    body = _joint(Piece("body", motion="breathe"), 1, sprite(f"{folder}/calm", f"{folder}/blink"))
+    # Forward on its stick, so that the last of four keeps its tail on the stage.
+    return {"children": [{"name": "figure", "pos": [-56, 0], "scale": 0.9, "children": [tail, body]}]}
 
 
 def templates():

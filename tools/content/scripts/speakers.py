@@ -6,7 +6,7 @@ from ..errors import ContentError, Where, unknown
 from ..yamlfile import check_translation, is_translation
 from .text import LANGUAGES
 
-MOODS = {"calm": 0, "happy": 1, "troubled": 2}
+MOODS = {"calm": 0, "troubled": 1, "happy": 2}
 SIDES = {"right": 0, "center": 100, "left": 200}
 
 

@@ -168,8 +168,8 @@ PAGES = {
         ),
         _point(
             "auto", "おまかせ・たいきゃく", "Auto and Flee",
-            "「おまかせ」なら 見ているだけ。\nかなわないときは「たいきゃく」して\n装備を 見なおしましょう。",
-            "Auto lets you sit back and watch. If it goes badly, flee and come back better equipped.",
+            "「おまかせ」は まもりを使いません。\n大物の大技は 自分で ふせぐこと。\nかなわなければ「たいきゃく」を。",
+            "Auto never guards, so meet a boss's big blow yourself. If it goes badly, flee and get better gear.",
         ),
     ),
     "Shop2": _page(
