@@ -128,7 +128,7 @@ PAGES = {
         ),
     ),
     "Mission": _page(
-        {"ja": "とうばつ・はけん", "en": "Campaigns"},
+        {"ja": "とうばつ", "en": "Campaigns"},
         "patrol_lane",
         [_prop("flag", -290), _figure("Portrait/inu_2_1", -70), _figure("Portrait/inu_0_0", 160)],
         _point(
@@ -173,7 +173,7 @@ PAGES = {
         ),
     ),
     "Shop2": _page(
-        {"ja": "白い犬のお店", "en": "The White Dogs' Shops"},
+        {"ja": "白犬のお店", "en": "The White Dogs' Shops"},
         "parlour",
         [_figure("Portrait/w_inu_a_1", -220), _prop("shop", 0), _figure("Portrait/w_inu_b_0", 220)],
         _point(
