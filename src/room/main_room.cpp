@@ -87,6 +87,8 @@ void StepSkipping() {
 } // namespace
 
 void MainRoom::gProcMainRoom() {
+    // A soft reset has taken the room apart already; no event may start in what is left of it.
+    if (GM->eventPhase == PHASE_SCENE_CHANGE) return;
     AnswerTestButton();
     if (GM->eventPhase >= ROOM_IDLE) KeepEventsGoing();
     if (Pressed(BTN_DOG_ICON)) PlayDogVoice(GM->gBtnValue);

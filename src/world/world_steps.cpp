@@ -231,7 +231,8 @@ void WorldSteps::StartCollectMode() {
 
 void WorldSteps::TakeBankedSteps() {
     SaveData& player = *GM->player;
-    mathCount = std::max(player.inuMathSecCount, 0) / STEP_SECONDS;
+    // No sound save banks this much, and years of steps would never finish loading.
+    mathCount = std::clamp(player.inuMathSecCount, 0, 2 * AWAY_SECONDS_MAX) / STEP_SECONDS;
     player.inuMathSecCount %= STEP_SECONDS;
     player.CheckTransfer(mathCount);
 }
