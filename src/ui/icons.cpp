@@ -35,8 +35,6 @@ SCRIPT_TYPE(GOS_NoteSpriteChanger, NodeScript) {
 
 namespace {
 
-/// The paper shows through a little, since nothing else in the game is pure black.
-constexpr float SILHOUETTE_OPACITY = 0.66f;
 constexpr float GREY_SILHOUETTE = 0.113f;
 /// By GOS_ItemIcon::Kind.
 constexpr Table<const char*, 3> ITEM_PICTURE_FAMILIES{"weapon", "armor", "tool"};

@@ -60,6 +60,8 @@ void SdlPainter::paint(const DrawList& list, const SDL_Rect& area) {
     worldToPixels = {
         {scale.x, 0}, {0, -scale.y}, {area.x - list.view.x * scale.x, area.y + list.view.max().y * scale.y}};
 
+    viewInPixels = worldToPixels.bounds(list.view);
+
     const SDL_Color background = toBytes(list.background);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
@@ -139,7 +141,12 @@ void SdlPainter::paintPicture(const SpriteRenderer& sprite, const Affine& toPixe
     if (sprite.fillAmount < 1) return paintWedge(sprite, texture, toPixels, color);
 
     tint(texture, color);
-    if (!isSliced) return copy(texture, {0, 0, found.width, found.height}, {0, 0, size.x, size.y}, toPixels);
+    const SDL_Rect whole{0, 0, found.width, found.height};
+    const Rect place{0, 0, size.x, size.y};
+    // A dimming fill is many screens large, and without a graphics card all of it would be stretched.
+    if (found.isOneColor && isUpright(toPixels))
+        return copy(texture, whole, toPixels.bounds(place).intersection(viewInPixels), {});
+    if (!isSliced) return copy(texture, whole, place, toPixels);
 
     const Cuts columns(picture.size.x, picture.sliceLeft, picture.sliceRight, size.x, found.width);
     const Cuts rows(picture.size.y, picture.sliceTop, picture.sliceBottom, size.y, found.height);

@@ -33,4 +33,5 @@ private:
     TextureCache textures;
     GlyphAtlas glyphs;
     Affine worldToPixels;
+    Rect viewInPixels;
 };

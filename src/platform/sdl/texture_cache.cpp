@@ -76,7 +76,8 @@ TextureCache::Texture TextureCache::upload(const Image& image) {
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), image.width, image.height};
+    const bool isOneColor = std::ranges::adjacent_find(pixels, std::not_equal_to()) == pixels.end();
+    return {std::move(texture), image.width, image.height, isOneColor};
 }
 
 void TextureCache::endFrame() {

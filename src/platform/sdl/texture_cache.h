@@ -11,6 +11,7 @@ public:
     struct Texture {
         TexturePtr texture;
         int width = 0, height = 0;
+        bool isOneColor = false;
     };
     enum class Style { Plain, Silhouette };
 
