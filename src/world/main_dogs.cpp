@@ -34,11 +34,19 @@ void StepAtHome(DogStatus& dog, int patrolDogNumber) {
     if (dog.staySpotID == 0 || dog.stayTimeCount <= 0) GM->CheckInuStayHouse(dog);
 }
 
+/// The seat that it left may be taken or gone by now, so it must not be left sitting there for want of another.
+void ComeBackFromPatrol(DogStatus& dog) {
+    dog.state = CharaStatus::STAY;
+    if (GM->ChoiseRoomGoods(dog, SeatChoice::NO_COME_ROLL, 100)) return;
+    dog.staySpotID = 0;
+    GM->CheckInuStayHouse(dog);
+}
+
 void StepOnPatrol(DogStatus& dog) {
     if (dog.questTimeCount > 0 && --dog.questTimeCount > 0) return;
     const int found = GM->FinishPatrol(dog, true, GM->GetQuestStatus(dog, 0), dog.questAreaNumber);
     GM->EntryDogNotification(found, dog.dogID, dog.questAreaNumber);
-    GM->CheckInuStayHouse(dog);
+    ComeBackFromPatrol(dog);
 }
 
 /// The end of a duty brings its dogs home; this is for a dog whose duty has vanished.

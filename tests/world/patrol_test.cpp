@@ -56,6 +56,18 @@ TEST_F(PatrolTest, ADogWhoseDutyVanishedComesHome) {
     EXPECT_EQ((Ints{dog.state, dog.staySpotID}), (Ints{CharaStatus::STAY, 1}));
 }
 
+TEST_F(PatrolTest, ADogBackInAFullRoomKeepsItsOldSeatOnlyIfThatIsFree) {
+    Place(1, 30);
+    DogStatus &dog = Dog(), &other = Dog(1);
+    GM->CheckInuStayHouse(dog);
+    for (const bool isTaken : {false, true}) {
+        dog.state = CharaStatus::QUEST, dog.questTimeCount = 1;
+        if (isTaken) GM->CheckInuStayHouse(other);
+        GM->MathInu(dog, 0);
+        EXPECT_EQ((Ints{dog.state, dog.staySpotID}), (Ints{CharaStatus::STAY, isTaken ? 0 : 1}));
+    }
+}
+
 TEST_F(PatrolTest, AFindsChanceGrowsWithPowerAndFlags) {
     struct Case {
         int needed, power, flagAdd, draw;
