@@ -45,14 +45,17 @@ void Battle::Proc() {
     if (GM->eventPhase == BATTLE_LEAVE) return Leave();
 
     if (GM->eventPhase >= BATTLE_SCRIPT) theatre.log.Type(IsTapped());
-    if (GM->gBtnID == BTN_CANCEL_AUTO_BATTLE) {
-        isAutoBattle = false;
-        theatre.scene->omakaseButton->setActive(false);
-    }
+    CheckOmakaseCancelMain();
     RunPhase();
     theatre.effects.EffectProc();
     theatre.log.Flush();
     if (GM->eventPhase >= BATTLE_SCRIPT) theatre.log.Draw();
+}
+
+void Battle::CheckOmakaseCancelMain() {
+    if (GM->gBtnID != BTN_CANCEL_AUTO_BATTLE) return;
+    isAutoBattle = false;
+    theatre.scene->omakaseButton->setActive(false);
 }
 
 void Battle::RunPhase() {
@@ -75,7 +78,7 @@ void Battle::RunPhase() {
         return;
     case FIGHT_COMMAND: return TakeCommand();
     case FIGHT_ASK_FLEE: return AwaitFleeAnswer();
-    case FIGHT_COMMAND_DONE: theatre.CommandDoor().openDoor(); return GM->EnterPhase(FIGHT_TURN_READY);
+    case FIGHT_COMMAND_DONE: theatre.SwitchBUIDisp(PANEL_SLIDE_OUT); return GM->EnterPhase(FIGHT_TURN_READY);
     case FIGHT_TURN_READY: return ReadyTurn();
     case FIGHT_SPEND_BEADS: return SpendBeads();
     case FIGHT_TURN: return RunTurn();
@@ -131,7 +134,7 @@ void Battle::ConfirmReward() {
     GM->AddPlayerMoney(GM->rewardMoneyValue, false);
     GM->AddPlayerToku(GM->rewardTokuValue, false);
     const int tool = GM->questSelectItemID;
-    if (tool == ITEM_BOOST_SECOND_ROLL || tool == ITEM_BOOST_SURE_SUCCESS) GM->SpendItem(tool, 1);
+    if (IsBoostTool(tool)) GM->SpendItem(tool, 1);
     GM->isBattleResult = false;
     GM->eventPhase = BATTLE_SCRIPT;
 }

@@ -50,12 +50,18 @@ public:
     void StartChest(int table, int percent, int treasureLabel, int monsterLabel);
     void StartFight(const Table<int, ENEMY_SLOTS>& enemyIDs, int winLabel, int loseLabel, int bossScript);
 
+    /// Presets the kind of bead to spend. With no kind above 0 it drops the choice and blinks the bead to come.
+    void ChargePowerSet(int gyoku = BEAD_NONE);
+    /// Does nothing: only its button cancels auto battle.
+    void CheckOmakaseCancel(bool /*isForceCancel*/) {}
+
     Theatre theatre;
     Fight fight;
     FoundTreasure found;
 
 private:
     static bool IsTapped();
+    void CheckOmakaseCancelMain();
     void RunPhase();
     void ResumeScriptAt(int label);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "data/ids.h"
@@ -60,7 +61,7 @@ void BattleCharaData::Wear(const ArmorData& armor) {
 }
 
 void BattleCharaData::Carry(int tool) {
-    if (tool == ITEM_BOOST_SECOND_ROLL || tool == ITEM_BOOST_SURE_SUCCESS) {
+    if (IsBoostTool(tool)) {
         const int bonus = tool == ITEM_BOOST_SECOND_ROLL ? 2 : 4;
         st_atk += bonus;
         st_def += bonus;
@@ -76,7 +77,7 @@ void BattleCharaData::SetSkill(int id) {
 }
 
 int BattleCharaData::BuffGain(int id, int power, int turns) const {
-    const Buff& held = buffs[id];
+    const Buff held = HeldBuff(id);
     if (turns < 1 || held.power >= power) return 0;
     const int gain = power * turns - held.power * held.turns;
     return gain == 0 ? EVEN_TRADE : gain;
@@ -84,15 +85,38 @@ int BattleCharaData::BuffGain(int id, int power, int turns) const {
 
 bool BattleCharaData::AddBuffer(int id, int power, int turns) {
     if (BuffGain(id, power, turns) == 0) return false;
-    buffs[id] = {power, turns};
+    const int slot = CheckBuffer(id);
+    if (slot == NO_BUFF) {
+        buffs.push_back({id, power, turns});
+    } else {
+        buffs[slot] = {id, power, turns};
+    }
     return true;
 }
 
 bool BattleCharaData::CountDownBuffer(int id) {
-    Buff& held = buffs[id];
-    if (held.turns == 0 || --held.turns > 0) return true;
-    RemoveBuffer(id);
+    const int slot = CheckBuffer(id);
+    if (slot == NO_BUFF || --buffs[slot].turns > 0) return true;
+    RemoveBuffer_Number(slot);
     return false;
+}
+
+int BattleCharaData::CheckBuffer(int id) const {
+    const auto held = std::ranges::find(buffs, id, &Buff::id);
+    return held == buffs.end() ? NO_BUFF : static_cast<int>(held - buffs.begin());
+}
+
+void BattleCharaData::RemoveBuffer(int id) {
+    RemoveBuffer_Number(CheckBuffer(id));
+}
+
+void BattleCharaData::RemoveBuffer_Number(int slot) {
+    if (buffs.has(slot)) buffs.erase(buffs.begin() + slot);
+}
+
+BattleCharaData::Buff BattleCharaData::HeldBuff(int id) const {
+    const int slot = CheckBuffer(id);
+    return slot == NO_BUFF ? Buff{} : buffs[slot];
 }
 
 int BattleCharaData::GetAtk() const {
@@ -134,7 +158,6 @@ int BattleCharaData::GetIndexStatus(int index) const {
 
 std::string BattleCharaData::debug_checkBuff() const {
     std::string text;
-    for (int id = 0; id < buffs.size(); ++id)
-        if (buffs[id].turns > 0) text += fmt::format("{}:{} t({})", id, buffs[id].power, buffs[id].turns);
+    for (const Buff& buff : buffs) text += fmt::format("{}:{} t({})", buff.id, buff.power, buff.turns);
     return text;
 }

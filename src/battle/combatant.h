@@ -19,6 +19,8 @@ struct BattlerStats {
 /// One participant of a fight. The records are refilled in place, so a pointer to one is good for the whole battle.
 class BattleCharaData {
 public:
+    static constexpr int NO_BUFF = -1;
+
     /// Fills the record anew. Its signal and this turn's choice stay: a boss can be swapped in mid-turn.
     void InitStatus(int id, int slot, std::string logName, const BattlerStats& stats, int side, int stunRate);
     /// Takes over everything but the hit points.
@@ -35,10 +37,14 @@ public:
     bool AddBuffer(int id, int power, int turns);
     /// False when the buff has just run out.
     bool CountDownBuffer(int id);
-    void RemoveBuffer(int id) { buffs[id] = {}; }
+    /// The buff's slot, or NO_BUFF.
+    int CheckBuffer(int id) const;
+    void RemoveBuffer(int id);
+    /// The later slots move up.
+    void RemoveBuffer_Number(int slot);
     /// The live buffs as "id:power t(turns)", for the debug log.
     std::string debug_checkBuff() const;
-    int BuffPower(int id) const { return buffs[id].power; }
+    int BuffPower(int id) const { return HeldBuff(id).power; }
 
     int GetAtk() const;
     int GetDef() const;
@@ -106,11 +112,14 @@ public:
 
 private:
     struct Buff {
+        int id = 0;
         int power = 0;
         int turns = 0;
     };
 
+    /// All zero when it is not held.
+    Buff HeldBuff(int id) const;
     int Buffed(int value, int raise, int lower) const { return value * (100 + raise) / 100 * (100 - lower) / 100; }
 
-    Table<Buff, BUFF_ID_COUNT> buffs;
+    List<Buff> buffs; ///< The live ones, oldest first.
 };

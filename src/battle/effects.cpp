@@ -37,7 +37,8 @@ void GOS_EfColorcreen::StartOn(Color color, float goal, float step) {
 bool GOS_EfColorcreen::Proc() {
     float& alpha = screenSprite->color.a;
     if (alpha == goalAlpha) return true;
-    alpha = addAlpha < 0 ? std::max(alpha + addAlpha, goalAlpha) : std::min(alpha + addAlpha, goalAlpha);
+    const float next = std::clamp(alpha + addAlpha, 0.f, 1.f);
+    alpha = alpha > goalAlpha ? std::max(next, goalAlpha) : std::min(next, goalAlpha);
     if (alpha == 0) node->setActive(false);
     return true;
 }
@@ -93,11 +94,13 @@ void EffectPlayer::RunRow(const Row& row, const Playback& playback) {
 /// A row's x runs the way that the actor faces.
 void EffectPlayer::PlaceEffect(const Row& row, const Playback& playback) {
     const int placement = row.mode % PLACEMENT_REVERSED;
-    if (placement != ON_ACTOR && placement != ON_TARGET) return ShowEffect(row.id, origin + Vec2{row.x, row.y}, false);
+    if (placement == ON_STAGE) return ShowEffect(row.id, origin + Vec2{row.x, row.y}, false);
+    if (placement != ON_ACTOR && placement != ON_TARGET) return ShowEffect(row.id, {}, false);
 
     const Ref<GOS_PuppetArm> puppet = placement == ON_ACTOR ? playback.actor : playback.target;
     if (!puppet) return;
-    const bool facesLeft = (playback.actorSide == SIDE_PARTY) != (row.mode >= PLACEMENT_REVERSED);
+    const bool isReversed = row.mode == PLACEMENT_REVERSED + placement;
+    const bool facesLeft = (playback.actorSide == SIDE_PARTY) != isReversed;
     const Vec2 at = puppet->targetPoint->position().xy() + Vec2{facesLeft ? -row.x : row.x, row.y};
     ShowEffect(row.id, at, placement == ON_TARGET || !facesLeft);
 }

@@ -12,7 +12,7 @@ class SpriteRenderer;
 /// A sheet of colour between the scenery and the puppets.
 class GOS_EfColorcreen final : public PrefabObject {
 public:
-    /// Takes the colour at once, and moves its alpha toward `goal` by `step` a frame.
+    /// Takes the colour at once, and moves its alpha toward `goal` by `step` a frame; fading out needs a negative one.
     void StartOn(Color color, float goal, float step);
     bool Proc() override;
 

@@ -70,7 +70,7 @@ void Battle::RunEntranceCue(int frame) {
         theatre.log.Clear();
         GM->isEnemyOn = true;
         break;
-    case CUE_PANEL: theatre.CommandDoor().closeDoor(); break;
+    case CUE_PANEL: theatre.SwitchBUIDisp(PANEL_SLIDE_IN); break;
     case CUE_COMMAND:
         GM->eventPhase = CheckStartBattleStartEvent(theatre) ? FIGHT_LESSON : FIGHT_COMMAND;
         SetBattleCommand();
@@ -80,7 +80,7 @@ void Battle::RunEntranceCue(int frame) {
 
 void Battle::SetBattleCommand() {
     theatre.log.Clear();
-    theatre.CommandDoor().closeDoor();
+    theatre.SwitchBUIDisp(PANEL_SLIDE_IN);
     theatre.ui->OfferCommands();
     fight.beads.Cancel();
     isCharging = false;
@@ -132,6 +132,16 @@ void Battle::BattleCommand_Cancel() {
     isCharging = false;
     theatre.ui->SetPowerGage(fight.beads.gyokuPower);
     theatre.ui->OfferCommands();
+}
+
+void Battle::ChargePowerSet(int gyoku) {
+    PowerBeads& beads = fight.beads;
+    if (gyoku > 0) {
+        beads.useGyokuNumber = gyoku;
+        return;
+    }
+    beads.Cancel();
+    if (beads.gyokuPower < BEADS_HELD_MAX) theatre.ui->powerGage[beads.gyokuPower]->SetChargeGage();
 }
 
 void Battle::AskToFlee() {

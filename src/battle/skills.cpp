@@ -193,6 +193,12 @@ void impactSkill(Fight& fight, BattleCharaData& user) {
     }
 }
 
+int AddBattleStatus(int buff, BattleCharaData& target, int power, int turns, bool isSim) {
+    const int gain = target.BuffGain(buff, power, turns);
+    if (!isSim) target.AddBuffer(buff, power, turns);
+    return gain;
+}
+
 bool CheckFinishBuff(Fight& fight) {
     bool woreOff = false;
     for (BattleCharaData* who : fight.btChara) {

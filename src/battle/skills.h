@@ -12,5 +12,8 @@ void impactSkill(Fight& fight, BattleCharaData& user);
 /// How much the user expects of a skill, in points that compare with damage. Changes nothing.
 int ScoreSkill(const Fight& fight, const BattleCharaData& user, int skillID, int targetSignal);
 
+/// Gives the target a buff, unless this is only a simulation, and answers its BuffGain.
+int AddBattleStatus(int buff, BattleCharaData& target, int power, int turns, bool isSim);
+
 /// Counts every buff down by a turn and ends the one-turn stances. True when a buff wore off.
 bool CheckFinishBuff(Fight& fight);

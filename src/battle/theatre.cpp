@@ -47,7 +47,7 @@ Theatre::Theatre(Ref<SceneObjectManager_Battle> scene, const Fight& fight)
     : scene(scene), ui(scene->battleUI), log(scene->BattleMessage, scene->logWaitMark),
       effects(scene->efColorScreen, EffectOrigin(*scene)), fight(fight) {
     scene->initStartObject();
-    CommandDoor().openDoorFast();
+    SwitchBUIDisp(PANEL_HIDE_AT_ONCE);
 }
 
 void Theatre::ChangeBattleStage(const std::string& name) {
@@ -65,8 +65,13 @@ void Theatre::MoveEnemyDoor(bool toOpen) {
     Move(*scene->enemyDoor, toOpen);
 }
 
-GOS_BattleDoor& Theatre::CommandDoor() const {
-    return *ui->get<GOS_BattleDoor>();
+void Theatre::SwitchBUIDisp(PanelMove move) {
+    GOS_BattleDoor& panel = *ui->get<GOS_BattleDoor>();
+    switch (move) {
+    case PANEL_HIDE_AT_ONCE: return panel.openDoorFast();
+    case PANEL_SLIDE_OUT: return panel.openDoor();
+    case PANEL_SLIDE_IN: log.EntryBattleLog(""); return panel.closeDoor();
+    }
 }
 
 void Theatre::EntryDogPuppets() {

@@ -7,6 +7,8 @@
 
 class GOS_BattleStage;
 
+enum PanelMove : int { PANEL_HIDE_AT_ONCE = -1, PANEL_SLIDE_OUT = 0, PANEL_SLIDE_IN = 1 };
+
 /// The battle scene as the rules see it: it turns what happens in a fight into puppets, gauges and lines of the log.
 class Theatre final : public FightView {
 public:
@@ -15,7 +17,8 @@ public:
 
     void ChangeBattleStage(const std::string& name);
     void MoveStageDoors(bool toOpen);
-    GOS_BattleDoor& CommandDoor() const;
+    /// Moves the command panel.
+    void SwitchBUIDisp(PanelMove move);
 
     void EntryDogPuppets();
     /// One frame of the party's trot.

@@ -123,7 +123,7 @@ void TurnEngine::StartAction(BattleCharaData& actor, int skillID, int targetSign
     const SkillData& skill = fight.Skill(skillID);
     fight.activeBattler = &actor;
     actor.useSkill = skillID;
-    actor.useTarget = Retarget(targetSignal);
+    actor.useTarget = SkillTargetRecheck(targetSignal);
     if (skill.area == AREA_RANDOM) actor.useTarget = fight.DrawBattler(actor.useTarget, actor).signal;
 
     const BattleCharaData* named = fight.GetTargetBattler(actor.useTarget);
@@ -140,7 +140,7 @@ void TurnEngine::StartAction(BattleCharaData& actor, int skillID, int targetSign
 }
 
 /// Passes a blow that was meant for the fallen on to one of its side.
-int TurnEngine::Retarget(int signal) const {
+int TurnEngine::SkillTargetRecheck(int signal) const {
     const BattleCharaData* meant = fight.GetTargetBattler(signal);
     if (!meant || meant->isLive) return signal;
     const int count = fight.btChara.count();

@@ -43,7 +43,7 @@ private:
     void StartListedAction(BattleCharaData& actor);
     void StartAction(BattleCharaData& actor, int skillID, int targetSignal);
     void StartRevival();
-    int Retarget(int signal) const;
+    int SkillTargetRecheck(int signal) const;
     void SetEffectToTarget(const SkillData& skill, const BattleCharaData& actor, const BattleCharaData& target);
 
     void RunAction();

@@ -3,6 +3,7 @@
 #include "battle/beads.h"
 #include "battle/combatant.h"
 #include "battle/damage.h"
+#include "battle/skills.h"
 #include "battle/treasure.h"
 #include "battle/turn_engine.h"
 #include "data/ids.h"
@@ -84,6 +85,16 @@ TEST_F(BattleRules, OnlyAStrongerBuffReplacesOne) {
     EXPECT_TRUE(who.CountDownBuffer(BUFF_ATTACK_UP));
     EXPECT_TRUE(who.CountDownBuffer(BUFF_ATTACK_DOWN));
     EXPECT_EQ(who.GetAtk(), 45);
+}
+
+TEST_F(BattleRules, BuffSlotsKeepTheirOrderAndCloseUp) {
+    BattleCharaData who = Battler({});
+    for (int buff : {BUFF_SPEED_UP, BUFF_ATTACK_DOWN, BUFF_MAGIC_UP}) AddBattleStatus(buff, who, 10, 2, false);
+    EXPECT_EQ(AddBattleStatus(BUFF_SPEED_UP, who, 50, 1, true), 30);
+    who.AddBuffer(BUFF_MAGIC_UP, 20, 3);
+    who.RemoveBuffer_Number(1);
+    who.RemoveBuffer(BUFF_EVASION_UP);
+    EXPECT_EQ(who.debug_checkBuff(), "7:10 t(2)8:20 t(3)");
 }
 
 TEST_F(BattleRules, TheFastestGoFirstAndEqualsChangePlaces) {
