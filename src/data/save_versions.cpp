@@ -14,6 +14,14 @@ void DropImpossibleNotices(SaveData& save) {
     if (save.dogNotifNumber < 0 || save.dogNotifNumber > save.dogNotif.size()) save.dogNotifNumber = 0;
 }
 
+/// A character's id says where its record is kept, so a damaged one is put right from that place.
+void MendCharacterIDs(auto& characters, int firstID) {
+    for (int id = firstID; CharaStatus & character : characters) {
+        if (character.isJoin) character.dogID = id;
+        ++id;
+    }
+}
+
 void AddGuestNotebook(SaveData& save) {
     save.oreiStockNumber = 0;
     for (int guest = 0; guest < GUEST_NUMBER_MAX; ++guest) {
@@ -67,6 +75,11 @@ void SaveData::setLoadData() {
     if (useFoodID < FOOD_NONE || useFoodID > FOOD_LAST) useFoodID = foodCharge = 0;
     if (useFoodID != FOOD_NONE) lastUseFoodID = useFoodID;
     DropImpossibleNotices(*this);
+    MendCharacterIDs(GM->dogStatus, 0);
+    for (DogStatus& dog : GM->dogStatus) DogStatus::ResetDogStatus(dog);
+    MendCharacterIDs(GM->guestStatus, GUEST_ID_BASE);
+    MendCharacterIDs(GM->subDogStatus, SUBDOG_ID_BASE);
+    MendCharacterIDs(GM->atDogStatus, 0);
     GP::gAp->setBGMVolume(bgmVolume * PERCENT_PER_VOLUME);
     GP::gAp->setSEVolume(seVolume * PERCENT_PER_VOLUME);
     ResetPlayerDogNames();
