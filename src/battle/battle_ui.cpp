@@ -17,7 +17,7 @@ void DD_BattleUI::wake() {
     hpGageWidth = hpGage->drawnSize().x;
 }
 
-void DD_BattleUI::SetDogHp(int hp, int hpMax) {
+void DD_BattleUI::SetDogHpString(int hp, int hpMax) {
     SetFill(*hpGage, hpGageWidth, hp * 100.f / hpMax);
     hpString->text = fmt::format("{}/{}", hp, hpMax);
 }
@@ -57,6 +57,14 @@ void DD_BattleUI::ShowConfirmation(bool isChosen) {
     Cancel->setActive(isChosen);
     BattleMenu->setActive(!isChosen);
     GoAutoBattle->setActive(!isChosen);
+}
+
+void DD_BattleUI::SetEnemyBlanc(int slot) {
+    enemyStatus[slot]->disp->setActive(false);
+}
+
+void DD_BattleUI::ReSetEnemyName(int slot, const std::string& name) {
+    enemyStatus[slot]->nameText->text = name;
 }
 
 void DD_BattleUI::SetEnemyStatusDisp() {

@@ -23,7 +23,7 @@ public:
     void wake() override;
     void begin() override { RemoveEnemyStatus(); }
 
-    void SetDogHp(int hp, int hpMax);
+    void SetDogHpString(int hp, int hpMax);
     /// Shows this many beads as held, and none as chosen.
     void SetPowerGage(int held);
 
@@ -34,6 +34,8 @@ public:
     /// Only go or undo.
     void ShowCharge();
 
+    void SetEnemyBlanc(int slot);
+    void ReSetEnemyName(int slot, const std::string& name);
     void SetEnemyStatusDisp();
     void RemoveEnemyStatus();
 

@@ -31,7 +31,7 @@ bool CheckSuzakuBattleEvent(Fight& fight) {
         return true;
     }
     if (fight.bScriptePhase == SUZAKU_GEM_RISING) {
-        fight.SetHealDown(true);
+        fight.DownHealPower();
         Start(fight, "X_EV_SUZAKU_BATTLE_STAGE3", SUZAKU_GEM_LIT);
     }
     return false;

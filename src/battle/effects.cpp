@@ -61,10 +61,10 @@ void EffectPlayer::SetSkillEffect(int script, int actorSide, Ref<GOS_PuppetArm> 
 
 void EffectPlayer::EffectProc() {
     for (std::optional<Playback>& slot : effectMG)
-        if (slot && !Step(*slot)) slot.reset();
+        if (slot && !SetEffectData(*slot)) slot.reset();
 }
 
-bool EffectPlayer::Step(Playback& playback) {
+bool EffectPlayer::SetEffectData(Playback& playback) {
     if (playback.timer > LONGEST_SCRIPT) return false;
     const List<int>& values = GM->effectSetData[playback.script];
     for (; playback.nextRow < GM->effectStepLength[playback.script]; ++playback.nextRow) {

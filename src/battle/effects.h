@@ -52,7 +52,7 @@ private:
     };
 
     /// False when the script has ended.
-    bool Step(Playback& playback);
+    bool SetEffectData(Playback& playback);
     void RunRow(const Row& row, const Playback& playback);
     void PlaceEffect(const Row& row, const Playback& playback);
 

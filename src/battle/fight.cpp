@@ -157,8 +157,8 @@ const SkillData& Fight::Skill(int id) const {
     return data.skillData[id];
 }
 
-void Fight::LogSkillText(const std::string& text, const SkillData& skill, const BattleCharaData& actor,
-                         const BattleCharaData& target) {
+void Fight::EntrySkillLog(const std::string& text, const SkillData& skill, const BattleCharaData& actor,
+                          const BattleCharaData& target) {
     if (text.empty()) return;
     view.EntryBattleLog(
         replaceAll(replaceAll(replaceAll(text, "<skill>", skill.name), "<act>", actor.name), "<tar>", target.name));
@@ -191,9 +191,14 @@ void Fight::HealBattleHp(BattleCharaData& who, int heal) {
     view.ShowHp(who);
 }
 
-void Fight::SetHealDown(bool isDown) {
-    isHealDown = isDown;
-    view.ShowHealDown(isDown);
+void Fight::DownHealPower() {
+    isHealDown = true;
+    view.ShowHealDown(true);
+}
+
+void Fight::ResetHealPower() {
+    isHealDown = false;
+    view.ShowHealDown(false);
 }
 
 void Fight::GetGyokuPower() {

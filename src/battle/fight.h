@@ -52,14 +52,16 @@ public:
 
     const SkillData& Skill(int id) const;
     /// Logs a skill's text with "<act>", "<tar>" and "<skill>" filled in.
-    void LogSkillText(const std::string& text, const SkillData& skill, const BattleCharaData& actor,
-                      const BattleCharaData& target);
+    void EntrySkillLog(const std::string& text, const SkillData& skill, const BattleCharaData& actor,
+                       const BattleCharaData& target);
 
     void DamageBattleHp(BattleCharaData& who, int damage);
     /// Starts the death countdown, unless the combatant cannot fall.
     static void DeadBattler(BattleCharaData& who);
     void HealBattleHp(BattleCharaData& who, int heal);
-    void SetHealDown(bool isDown);
+    /// Weakens the party's healing until ResetHealPower.
+    void DownHealPower();
+    void ResetHealPower();
     /// Grants a bead, unless the row is full.
     void GetGyokuPower();
 

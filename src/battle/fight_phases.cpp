@@ -32,8 +32,8 @@ bool CheckStartBattleStartEvent(Theatre& theatre) {
 } // namespace
 
 void Battle::StartFight(const Table<int, ENEMY_SLOTS>& enemyIDs, int winLabel, int loseLabel, int bossScript) {
-    theatre.RemoveEnemyPuppets();
-    for (const Ref<GOS_ENEMY_STATUSBAR>& plate : theatre.ui->enemyStatus) plate->disp->setActive(false);
+    theatre.RemoveEnemyPuppet();
+    for (int slot = 0; slot < ENEMY_SLOTS; ++slot) theatre.ui->SetEnemyBlanc(slot);
     fight.EntryEnemies(enemyIDs, bossScript);
     theatre.ui->SetEnemyStatusDisp();
     winJump = winLabel;
@@ -226,7 +226,7 @@ void Battle::LeaveFight() {
     theatre.log.Clear();
     if (ending == FIGHT_WON) {
         theatre.ui->RemoveEnemyStatus();
-        if (!fight.notEnemyRemove) theatre.RemoveEnemyPuppets();
+        if (!fight.notEnemyRemove) theatre.RemoveEnemyPuppet();
         ResumeScriptAt(winJump);
     } else if (ending == FIGHT_LOST) {
         ResumeScriptAt(loseJump);

@@ -61,8 +61,12 @@ void GOS_PowerGage::SetUseGage(int kind) {
     SetGageDisps();
 }
 
-void GOS_PowerGage::SetDownHeal(bool isDown) {
-    colorGage[BEAD_HEAL]->color = isDown ? Color::fromBytes(255, 160, 88) : Color::white();
+void GOS_PowerGage::SetDownHeal() {
+    colorGage[BEAD_HEAL]->color = Color::fromBytes(255, 160, 88);
+}
+
+void GOS_PowerGage::ResetDownHeal() {
+    colorGage[BEAD_HEAL]->color = Color::white();
 }
 
 void GOS_PowerGage::SetGageDisps() {

@@ -24,7 +24,8 @@ public:
     /// Drains a chosen bead.
     void UseColorGage() { chosen.goal = 0; }
     /// Tints the colour of healing while it is weakened.
-    void SetDownHeal(bool isDown);
+    void SetDownHeal();
+    void ResetDownHeal();
 
     Ref<SpriteRenderer> powerGage;
     Table<Ref<SpriteRenderer>, BEAD_KINDS> colorGage;

@@ -127,7 +127,7 @@ private:
         view.StartScript("X_EV_SUZAKU_BATTLE_STAGE4");
         BattleCharaData& boss = *fight.activeBattler;
         boss.SetStats(Scaled(fight.EnemyStats(boss.kind), TIRED_PERCENT));
-        fight.SetHealDown(false);
+        fight.ResetHealPower();
     }
 
     void TakeStance() {
@@ -159,7 +159,7 @@ private:
             Text{"ミス！" + target.name + "に効かなかった", "Miss! It has no effect on " + target.name + "."});
     }
 
-    void LogHit() { fight.LogSkillText(skill.hitlog, skill, user, target); }
+    void LogHit() { fight.EntrySkillLog(skill.hitlog, skill, user, target); }
     void PlayHitEffect() { view.SetSkillEffect(skill.hitEffect, user, target); }
 
     void ShowHit() {

@@ -81,7 +81,7 @@ void Theatre::EntryDogPuppets() {
         const Vec2 place{25 - 25 * count + 70 * slot, 20 * (count - 1 - slot)};
         puppetObj[SIDE_PARTY][slot] = EntryPuppet(dog, DogPicture(dog.kind), place, false, scene->puppetRoot);
     }
-    ui->SetDogHp(fight.dogsHp, fight.dogsHpMax);
+    ui->SetDogHpString(fight.dogsHp, fight.dogsHpMax);
 }
 
 void Theatre::WalkAction() {
@@ -92,7 +92,7 @@ void Theatre::WalkAction() {
     ++walkTimer;
 }
 
-void Theatre::RemoveEnemyPuppets() {
+void Theatre::RemoveEnemyPuppet() {
     for (const Ref<GOS_PuppetArm>& puppet : puppetObj[SIDE_ENEMY])
         if (puppet) Destroy(puppet->node);
 }
@@ -106,7 +106,7 @@ void Theatre::ShowEnemy(const BattleCharaData& enemy) {
 }
 
 void Theatre::ShowEnemyName(const BattleCharaData& enemy) {
-    ui->enemyStatus[enemy.cID]->nameText->text = enemy.name;
+    ui->ReSetEnemyName(enemy.cID, enemy.name);
 }
 
 void Theatre::SetBattleAction(const BattleCharaData& who, int action) {
@@ -130,7 +130,7 @@ void Theatre::SetSkillEffect(int script, const BattleCharaData& actor, const Bat
 }
 
 void Theatre::ShowHp(const BattleCharaData& who) {
-    if (who.IsDog()) return ui->SetDogHp(fight.dogsHp, fight.dogsHpMax);
+    if (who.IsDog()) return ui->SetDogHpString(fight.dogsHp, fight.dogsHpMax);
     ui->enemyStatus[who.cID]->SetEnemyHpGage(who.st_hp * 100.f / who.st_hpMax);
 }
 
@@ -150,7 +150,7 @@ void Theatre::ShowBeadChosen(int bead, int kind) {
 }
 
 void Theatre::ShowHealDown(bool isDown) {
-    for (const Ref<GOS_PowerGage>& gauge : ui->powerGage) gauge->SetDownHeal(isDown);
+    for (const Ref<GOS_PowerGage>& gauge : ui->powerGage) isDown ? gauge->SetDownHeal() : gauge->ResetDownHeal();
 }
 
 void Theatre::ShowBanner(const std::string& text) {

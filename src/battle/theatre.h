@@ -23,7 +23,7 @@ public:
     void EntryDogPuppets();
     /// One frame of the party's trot.
     void WalkAction();
-    void RemoveEnemyPuppets();
+    void RemoveEnemyPuppet();
     /// Empty for a slot without one.
     Ref<GOS_PuppetArm> PuppetAt(int side, int slot) const {
         return puppetObj[side].has(slot) ? puppetObj[side][slot] : nullptr;

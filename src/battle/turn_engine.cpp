@@ -132,7 +132,7 @@ void TurnEngine::StartAction(BattleCharaData& actor, int skillID, int targetSign
     SetEffectToTarget(skill, actor, target);
     view.AimAt(actor, target);
     view.RestartLog();
-    fight.LogSkillText(skill.log, skill, actor, target);
+    fight.EntrySkillLog(skill.log, skill, actor, target);
 
     quietFrames = 0;
     isFinishAction = false;

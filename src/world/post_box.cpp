@@ -59,7 +59,8 @@ void DD_PostBox::ResetDateTerm() {
 }
 
 void GiftRow::ShowGift(const std::string& name, int oreiKind, int value) {
-    text->text = Text{"{}<size=480>からのお礼</size>", "{}"}.format(name);
+    // This label reads tags, and the name may be one that the player typed.
+    text->text = Text{"{}<size=480>からのお礼</size>", "{}"}.format(replaceAll(name, "<", "＜"));
     Show(tokuIcon, oreiKind == GIFT_MERITS);
     Show(zeniIcon, oreiKind == GIFT_MONEY);
     oreiValue->text = std::to_string(value);

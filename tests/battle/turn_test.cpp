@@ -145,7 +145,7 @@ TEST_F(BattleTurn, WeakenedHealingHealsHalfAndWorriesAutoBattleSooner) {
     Cast({WAIT}, {BROLLY, NOBODY, NOBODY}, WAIT);
     fight().dogsHpMax = 1000;
     fight().dogsHp = 600;
-    fight().SetHealDown(true);
+    fight().DownHealPower();
     play->PlayTurn();
     EXPECT_EQ(fight().dogsHp, 600 + 5 * GM->skillData[157].power);
 }
