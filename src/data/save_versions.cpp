@@ -76,7 +76,10 @@ void SaveData::setLoadData() {
     if (useFoodID != FOOD_NONE) lastUseFoodID = useFoodID;
     DropImpossibleNotices(*this);
     MendCharacterIDs(GM->dogStatus, 0);
-    for (DogStatus& dog : GM->dogStatus) DogStatus::ResetDogStatus(dog);
+    for (DogStatus& dog : GM->dogStatus) {
+        DogStatus::ResetDogStatus(dog);
+        if (dog.hairColor >= GM->dogColorNumber[dog.dogID]) dog.hairColor = 0;
+    }
     MendCharacterIDs(GM->guestStatus, GUEST_ID_BASE);
     MendCharacterIDs(GM->subDogStatus, SUBDOG_ID_BASE);
     MendCharacterIDs(GM->atDogStatus, 0);
