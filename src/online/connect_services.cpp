@@ -21,12 +21,13 @@ std::string PageUrl(const std::string& setting) {
 void ConnectServices::ConvertNoticeData() {
     oNoticeData.clear();
     if (!GM->officialNoticeListData) return;
-    oNoticeData = ParseNotices(*GM->officialNoticeListData);
+    const NoticeList notices = ParseNotices(*GM->officialNoticeListData);
+    oNoticeData = notices.entries;
 
     const auto& buttons = ConnectScreen().notices;
     for (int i = 0; i < buttons.size(); ++i) {
-        Show(buttons[i], oNoticeData.has(i));
-        if (oNoticeData.has(i)) FillNoticeTexts(buttons[i], oNoticeData[i].title, oNoticeData[i].date);
+        Show(buttons[i], i < notices.filled);
+        if (i < notices.filled) FillNoticeTexts(buttons[i], oNoticeData[i].title, oNoticeData[i].date);
     }
 }
 

@@ -65,18 +65,18 @@ std::string ShortenMoney(int money) {
     return std::to_string(money);
 }
 
-List<OfficialNoticeData> ParseNotices(std::string_view list) {
+NoticeList ParseNotices(std::string_view list) {
     enum Line { TITLE, DATE, GENRE, TEXT, REWARD, PRIORITY, LINES_PER_NOTICE };
     const List<std::string> lines = SplitLines(list);
-    const int count = std::min(ParseInteger(lines[0]).value_or(0), OfficialNoticeData::MOST_SHOWN);
+    const int count = std::clamp(ParseInteger(lines[0]).value_or(0), 0, OfficialNoticeData::MOST_SHOWN);
 
-    List<OfficialNoticeData> notices;
-    for (int at = 1; notices.count() < count && lines.has(at + PRIORITY); at += LINES_PER_NOTICE) {
+    NoticeList notices{List<OfficialNoticeData>(count)};
+    for (int at = 1; notices.filled < count && lines.has(at + PRIORITY); at += LINES_PER_NOTICE) {
         const auto genre = ParseInteger(lines[at + GENRE]), reward = ParseInteger(lines[at + REWARD]),
                    priority = ParseInteger(lines[at + PRIORITY]);
         if (!genre || !reward || !priority) break;
-        notices.push_back({lines[at + TITLE], lines[at + DATE], static_cast<std::uint8_t>(*genre), lines[at + TEXT],
-                           *reward, static_cast<std::uint8_t>(*priority)});
+        notices.entries[notices.filled++] = {lines[at + TITLE], lines[at + DATE], static_cast<std::uint8_t>(*genre),
+                                             lines[at + TEXT],  *reward,          static_cast<std::uint8_t>(*priority)};
     }
     return notices;
 }

@@ -41,8 +41,13 @@ struct OfficialNoticeData {
 
 /// 999, 1.2K, 12K, 1.2M.
 std::string ShortenMoney(int money);
-/// The first notices of a list, up to the first that is cut short or malformed.
-List<OfficialNoticeData> ParseNotices(std::string_view list);
+/// A notice list holds as many entries as it announces (three at most); those from `filled` on, after one
+/// that was cut short or malformed, stay empty.
+struct NoticeList {
+    List<OfficialNoticeData> entries;
+    int filled = 0;
+};
+NoticeList ParseNotices(std::string_view list);
 
 // Replies are lines. A carriage return is part of its line.
 List<std::string> SplitLines(std::string_view reply);

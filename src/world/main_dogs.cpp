@@ -34,12 +34,12 @@ void StepAtHome(DogStatus& dog, int patrolDogNumber) {
     if (dog.staySpotID == 0 || dog.stayTimeCount <= 0) GM->CheckInuStayHouse(dog);
 }
 
-/// The seat that it left may be taken or gone by now, so it must not be left sitting there for want of another.
+/// The dog chooses once, and its old seat counts as its own meanwhile, so a choice always moves it. That seat may be
+/// taken or gone by now: when no other is free it waits without one until its next step, as a dog back from a duty.
 void ComeBackFromPatrol(DogStatus& dog) {
-    dog.state = CharaStatus::STAY;
-    if (GM->ChoiseRoomGoods(dog, SeatChoice::NO_COME_ROLL, 100)) return;
-    dog.staySpotID = 0;
+    const int oldSpot = dog.staySpotID, oldPosition = dog.stayPosOnGoodsNum;
     GM->CheckInuStayHouse(dog);
+    if (dog.staySpotID == oldSpot && dog.stayPosOnGoodsNum == oldPosition) dog.staySpotID = 0;
 }
 
 void StepOnPatrol(DogStatus& dog) {

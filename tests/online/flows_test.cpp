@@ -120,7 +120,7 @@ TEST_F(FlowTest, LeavingDuringACancelDoesNotMakeItATransfer) {
     server.Answer("userdata_getsavefile.php", "0");
     server.Release();
     player.goAway(60);
-    Hear("has been suspended");
+    Hear("引継ぎ処理を中断しました");
     EXPECT_EQ(GM->player->trasferPhase, TRANSFER_CANCELLED);
     EXPECT_FALSE(GM->isNonReset);
 }

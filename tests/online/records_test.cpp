@@ -19,18 +19,25 @@ TEST(ServerRecords, QueriesKeepTheirKeysAndEscapeTheirValues) {
                                                           "&udtext=a%2B%0Ab&ukisyu=");
 }
 
-TEST(ServerRecords, NoticesStopAtThreeOrAtTheFirstBadOne) {
+TEST(ServerRecords, NoticesKeepTheirAnnouncedCountAndStopFillingAtTheFirstBadOne) {
     const std::string good = "\ntitle\ndate\n257\ntext\n10\n2";
-    const std::pair<std::string, int> cases[] = {{"5" + good + good + good + good + good, 3},
-                                                 {"1" + good + good, 1},
-                                                 {"2" + good + "\ntitle\ndate", 1},
-                                                 {"3" + good + "\nt\nd\nweb\nx\n0\n0" + good, 1},
-                                                 {"0", 0},
-                                                 {"-1" + good, 0},
-                                                 {"1\r" + good, 0},
-                                                 {"", 0}};
-    for (const auto& [list, count] : cases) EXPECT_EQ(ParseNotices(list).count(), count) << list;
-    EXPECT_EQ(ParseNotices("1" + good)[0].genre, 1);
+    const std::tuple<std::string, int, int> cases[] = {{"5" + good + good + good + good + good, 3, 3},
+                                                       {"1" + good + good, 1, 1},
+                                                       {"2" + good + "\ntitle\ndate", 2, 1},
+                                                       {"3" + good + "\nt\nd\nweb\nx\n0\n0" + good, 3, 1},
+                                                       {"3", 3, 0},
+                                                       {"0", 0, 0},
+                                                       {"-1" + good, 0, 0},
+                                                       {"1\r" + good, 0, 0},
+                                                       {"", 0, 0}};
+    for (const auto& [list, count, filled] : cases) {
+        const NoticeList notices = ParseNotices(list);
+        EXPECT_EQ(notices.entries.count(), count) << list;
+        EXPECT_EQ(notices.filled, filled) << list;
+    }
+    const NoticeList cut = ParseNotices("2" + good);
+    EXPECT_EQ(cut.entries[0].genre, 1);
+    EXPECT_EQ(cut.entries[1].title, "");
 }
 
 TEST(ServerRecords, EntitiesAreDecodedOnceAndBadOnesStay) {

@@ -56,16 +56,35 @@ TEST_F(PatrolTest, ADogWhoseDutyVanishedComesHome) {
     EXPECT_EQ((Ints{dog.state, dog.staySpotID}), (Ints{CharaStatus::STAY, 1}));
 }
 
-TEST_F(PatrolTest, ADogBackInAFullRoomKeepsItsOldSeatOnlyIfThatIsFree) {
+TEST_F(PatrolTest, ADogBackFromPatrolChoosesOnceAndWaitsWhenNoOtherSeatIsFree) {
     Place(1, 30);
     DogStatus &dog = Dog(), &other = Dog(1);
-    GM->CheckInuStayHouse(dog);
     for (const bool isTaken : {false, true}) {
+        dog.state = CharaStatus::STAY, dog.staySpotID = 0, other.state = CharaStatus::NONE;
+        GM->CheckInuStayHouse(dog);
         dog.state = CharaStatus::QUEST, dog.questTimeCount = 1;
         if (isTaken) GM->CheckInuStayHouse(other);
+        // Its own old seat is not free to it, so no draw is made and it is left without a seat for this step.
+        Draws({0, 0, 0});
         GM->MathInu(dog, 0);
-        EXPECT_EQ((Ints{dog.state, dog.staySpotID}), (Ints{CharaStatus::STAY, isTaken ? 0 : 1}));
+        EXPECT_EQ((Ints{dog.state, dog.staySpotID, DrawsLeft()}), (Ints{CharaStatus::STAY, 0, 3})) << isTaken;
+        GM->MathInu(dog, 0);
+        EXPECT_EQ(dog.staySpotID, isTaken ? 0 : 1) << isTaken;
     }
+}
+
+TEST_F(PatrolTest, ADogBackFromPatrolMovesToAnotherFreeSeatWithOneChoice) {
+    Place(1, 30);
+    Place(2, 31);
+    DogStatus& dog = Dog();
+    Draws({0, 0});
+    GM->CheckInuStayHouse(dog);
+    ASSERT_EQ(dog.staySpotID, 1);
+    dog.state = CharaStatus::QUEST, dog.questTimeCount = 1;
+    Draws({0, 0, 7, 7});
+    GM->MathInu(dog, 0);
+    // One choice: a position draw and a pose draw, over the one seat that is not its own.
+    EXPECT_EQ((Ints{dog.state, dog.staySpotID, DrawsLeft()}), (Ints{CharaStatus::STAY, 2, 2}));
 }
 
 TEST_F(PatrolTest, AFindsChanceGrowsWithPowerAndFlags) {

@@ -149,7 +149,8 @@ void WaitForCancelRecord() {
 void WaitForCancelFile() {
     if (!HasCancelStepSucceeded()) return;
     GM->isNonReset = false;
-    TalkThenEnter(Text{"引継ぎ処理を中断しました%w%F", "The data transfer has been suspended.%w%F"}, ROOM_IDLE);
+    // This end has one text, which English players read too.
+    TalkThenEnter("引継ぎ処理を中断しました%w%F", ROOM_IDLE);
 }
 
 const RoomFlow flow{
