@@ -136,6 +136,7 @@ int Notebooks::BuildListPage(GOS_ScrollBoard& board, int genre, int page) {
 
 void Notebooks::ReupDogList() {
     Show(GM->objMG->friendListBlockWindow);
+    Hide(GM->objMG->friendNote, GM->objMG->subDogNote);
     SetAtDogListBlock(*GM->objMG->friendListBlockBoard, dogListPage);
 }
 
@@ -160,12 +161,14 @@ int Notebooks::OpenNotePhase() const {
     return PHASE_OF_GENRE[GM->friendListGenre];
 }
 
-void Notebooks::ShowNote(int index, bool isLR) {
+void Notebooks::ShowNote(int index, bool isLR, bool isTurned) {
     const int genre = GM->friendListGenre;
     Hide(OpenNote());
     isGuestNotSubDog = genre == NOTE_GUESTS || (genre == NOTE_VISITORS && IsGuestID(index));
     Show(OpenNote());
-    if (OpenNote()->SetData(genre, index, isLR)) UpDateTechoMessage(BOOK_OF_GENRE[genre]);
+    // In the friends' book, a visiting dog reached by turning the pages is news of the dog pals.
+    const bool isDogPal = genre == NOTE_VISITORS && !isGuestNotSubDog && isTurned;
+    if (OpenNote()->SetData(genre, index, isLR)) UpDateTechoMessage(isDogPal ? DogPals : BOOK_OF_GENRE[genre]);
     GM->guestTalk = 0;
     GM->eventPhase = OpenNotePhase();
 }

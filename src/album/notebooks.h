@@ -35,7 +35,7 @@ public:
     Ref<DD_FriendNote> OpenNote() const;
     int OpenNotePhase() const;
     /// Fills and shows a character's page of the open book, and announces what that has taught the book.
-    void ShowNote(int index, bool isLR);
+    void ShowNote(int index, bool isLR, bool isTurned = false);
     void UpDateTechoMessage(TECHO techoNumber) const;
 
     Table<int, 64> friendListAllay; ///< the status index of each entry of the list page

@@ -27,7 +27,8 @@ float SystemWindows::DispSystemMessage(const std::string& text, bool timed, int 
     label.wrap = textWidth > BANNER_TEXT_WIDTH;
     if (label.wrap) rows = BANNER_WRAP_ROWS;
     const float height = BannerHeight(rows);
-    label.box = {label.wrap ? BANNER_WRAP_WIDTH : BANNER_TEXT_WIDTH, height - 24};
+    // Only the width changes: the text box is tall enough for two rows in the template.
+    label.box.x = label.wrap ? BANNER_WRAP_WIDTH : BANNER_TEXT_WIDTH;
 
     const float margins = currentLanguage() == Language::English ? 80 : 120;
     const float width = (label.wrap ? BANNER_WRAP_WIDTH : std::floor(textWidth)) + margins;

@@ -22,7 +22,7 @@ void LanguageSetter::Adapt(Label& label) const {
     if (!str_en.empty()) label.text = replaceAll(str_en, "%r", "\n");
     label.size *= resize;
     if (charSpace != 0) label.characterSpacing = charSpace;
-    if (label.box.x > 0) label.box.x += RectWidthResize;
+    if (RectWidthResize != 0) label.box.x += RectWidthResize;
     label.node->localPosition.x += AddPos.x;
     label.node->localPosition.y += AddPos.y;
 }

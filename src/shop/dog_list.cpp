@@ -15,11 +15,32 @@ SCRIPT_TYPE(GOS_DogStatusList, NodeScript) {
     STORED(boardObj);
 }
 
-void GOS_SelectDogMenu::tick() {
-    const bool hasMirror = GM->CheckItemHaveValue(ITEM_MIRROR) > 0 && GM->checkQuestFlag(QC_01);
+namespace {
+
+bool HasMirror() {
+    return GM->CheckItemHaveValue(ITEM_MIRROR) > 0 && GM->checkQuestFlag(QC_01);
+}
+
+} // namespace
+
+void GOS_SelectDogMenu::begin() {
     Show(atMenu, IsCollectMode());
-    Show(utushimiMenu, !IsCollectMode() && hasMirror);
-    Show(defaultMenu, !IsCollectMode() && !hasMirror);
+    Show(utushimiMenu, !IsCollectMode() && HasMirror());
+    Show(defaultMenu, !IsCollectMode() && !HasMirror());
+}
+
+void GOS_SelectDogMenu::tick() {
+    if (IsCollectMode()) {
+        Show(atMenu);
+        Hide(utushimiMenu, defaultMenu);
+        return;
+    }
+    Hide(atMenu);
+    // The mirror, once offered, stays on the menu for as long as the menu lives.
+    if (HasMirror() && !utushimiMenu->activeSelf()) {
+        Show(utushimiMenu);
+        Hide(defaultMenu);
+    }
 }
 
 void GOS_DogStatusList::SetNowStatus(int dispState) {

@@ -7,7 +7,9 @@ class buttonAction;
 /// The dog menu: it shows the variant that fits the game mode and what the player owns.
 class GOS_SelectDogMenu : public NodeScript {
 public:
+    void begin() override;
     void onShown() override { tick(); }
+    /// Only ever switches to the mirror's variant.
     void tick() override;
 
     NodeRef defaultMenu, utushimiMenu, atMenu;

@@ -70,7 +70,7 @@ void GOS_GuestFaceIcon::SetOnIconSil(int num, bool isBlack, bool /*isQuestion*/)
 void GOS_GuestFaceIcon::Show(int num, float brightness) {
     isInit = true;
     ShowSprite(*picture, SpriteAt(faceImages, num));
-    picture->color = {brightness, brightness, brightness, brightness < 1 ? SILHOUETTE_OPACITY : 1};
+    picture->color = Color(brightness, brightness, brightness).withAlpha(picture->color.a);
 }
 
 void GOS_DogIcon::SetActiveIcon(int num, int color) {

@@ -121,4 +121,14 @@ TEST(FavouriteGoods, AreTheThreeMostPlayed) {
     EXPECT_EQ(DD_FriendNote::GetTop3Indexes(counts), (Table<int, 3>{5, 9, 3}));
 }
 
+TEST_F(AlbumTest, RebuildingTheCollectListPutsThePagesAway) {
+    const NodeRef guestPage = GM->objMG->friendNote->node, dogPage = GM->objMG->subDogNote->node;
+    guestPage->setActive(true);
+    dogPage->setActive(true);
+    GM->ReupDogList();
+    EXPECT_TRUE(GM->objMG->friendListBlockWindow->activeSelf());
+    EXPECT_FALSE(guestPage->activeSelf());
+    EXPECT_FALSE(dogPage->activeSelf());
+}
+
 } // namespace

@@ -28,8 +28,11 @@ TEST_F(DisplaysTest, TheBannerFitsItsTextAndTimesOutByRows) {
     EXPECT_EQ(size(), Vec2(width, 110));
     EXPECT_EQ(FramesWhile(isUp), 90);
 
+    const float textHeight = shared.sysMesText->box.y;
     GM->DispSystemMessage("A text that is a good deal too long for a single row of the banner", true);
     EXPECT_EQ(size(), Vec2(800, 180));
+    EXPECT_EQ(shared.sysMesText->box, Vec2(720, textHeight));
+    EXPECT_EQ(shared.sysMesText->layout().shrink, 1);
     EXPECT_EQ(FramesWhile(isUp), 170);
 
     GM->DispSystemMessage("timed", true);

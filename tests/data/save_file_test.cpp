@@ -141,13 +141,17 @@ TEST_F(LanguageTest, TheSetterAdaptsLabelsOnlyToEnglish) {
         const Ref<Label> label = SceneNode::create("label")->add<Label>();
         label->text = "元";
         label->size = 100;
+        // A label without a width limit gets one from the added width.
+        const Ref<Label> unbounded = SceneNode::create("unbounded")->add<Label>();
         const Ref<LanguageSetter> setter = SceneNode::create("setter")->add<LanguageSetter>();
-        setter->tmp = {label};
+        setter->tmp = {label, unbounded};
         setter->str_en = "a%rb";
+        setter->RectWidthResize = 40;
         runFrames(2);
         EXPECT_FALSE(setter);
         EXPECT_EQ(label->text, (Text{"元", "a\nb"}.str()));
         EXPECT_FLOAT_EQ(label->size, language == Language::English ? 95 : 100);
+        EXPECT_EQ(unbounded->box.x, language == Language::English ? 40 : 0);
     }
 }
 

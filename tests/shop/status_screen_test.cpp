@@ -1,4 +1,7 @@
 #include "data/data_test.h"
+#include "data/flags.h"
+#include "data/ids.h"
+#include "shop/dog_list.h"
 #include "shop/dog_status.h"
 #include "shop/pentagon.h"
 
@@ -27,6 +30,33 @@ TEST_F(StatusScreenTest, TheGraphCountsAThirdOfTheHitPoints) {
 
     EXPECT_FLOAT_EQ(mesh->vertices[1].x, 0.5f);
     EXPECT_FLOAT_EQ(std::hypot(mesh->vertices[2].x, mesh->vertices[2].y), 1);
+}
+
+TEST_F(StatusScreenTest, TheDogMenuOnlyEverSwitchesToTheMirror) {
+    save().gameMode = GAME_MODE_DUTY;
+    const NodeRef root = SceneNode::create("menu");
+    const Ref<GOS_SelectDogMenu> menu = root->add<GOS_SelectDogMenu>();
+    menu->defaultMenu = SceneNode::create("default", root);
+    menu->utushimiMenu = SceneNode::create("mirror", root);
+    menu->atMenu = SceneNode::create("collect", root);
+    const auto shown = [&] {
+        return Ints{menu->defaultMenu->activeSelf(), menu->utushimiMenu->activeSelf(), menu->atMenu->activeSelf()};
+    };
+    runFrames();
+    EXPECT_EQ(shown(), (Ints{1, 0, 0}));
+
+    GM->questFlag_ON(QC_01);
+    save().haveItemValue[ITEM_MIRROR] = save().haveExItemValue[ITEM_MIRROR] = 1;
+    runFrames();
+    EXPECT_EQ(shown(), (Ints{0, 1, 0}));
+    // Without the mirror again it stays on the mirror's variant.
+    save().haveItemValue[ITEM_MIRROR] = save().haveExItemValue[ITEM_MIRROR] = 0;
+    runFrames();
+    EXPECT_EQ(shown(), (Ints{0, 1, 0}));
+
+    save().gameMode = GAME_MODE_COLLECT;
+    runFrames();
+    EXPECT_EQ(shown(), (Ints{0, 0, 1}));
 }
 
 } // namespace

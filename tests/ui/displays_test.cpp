@@ -96,10 +96,13 @@ TEST_F(Displays, IconsShowNothingForAnUnknownNumber) {
     EXPECT_FALSE(item->iconBase->bases[2]->activeSelf());
 
     const auto face = The<GOS_GuestFaceIcon>();
+    face->picture->color = Color::white().withAlpha(0.5f);
     face->SetOnIconSil(3, true, false);
-    EXPECT_EQ(face->picture->color.withAlpha(1), Color(0, 0, 0));
+    EXPECT_EQ(face->picture->color, Color(0, 0, 0).withAlpha(0.5f));
+    face->SetOnIconSil(3, false, false);
+    EXPECT_EQ(face->picture->color, Color(0.113f, 0.113f, 0.113f).withAlpha(0.5f));
     face->SetOnIcon(3);
-    EXPECT_EQ(face->picture->color, Color::white());
+    EXPECT_EQ(face->picture->color, Color::white().withAlpha(0.5f));
     face->SetOnIcon(14);
     EXPECT_FALSE(face->picture->node->activeSelf());
 

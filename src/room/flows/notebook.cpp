@@ -60,10 +60,10 @@ void CloseList() {
     }
 }
 
-void ShowEntry(int position) {
+void ShowEntry(int position, bool isTurned = false) {
     GM->dispFriendData = position;
     GM->DispNotePage(GM->friendListGenre);
-    GM->ShowNote(GM->friendListAllay[position], true);
+    GM->ShowNote(GM->friendListAllay[position], true, isTurned);
 }
 
 void RunList() {
@@ -83,10 +83,10 @@ void RunList() {
 
 void TurnNote(int turn) {
     const int position = GM->dispFriendData + turn;
-    if (position >= 0 && position < GM->friendListNumber) return ShowEntry(position);
+    if (position >= 0 && position < GM->friendListNumber) return ShowEntry(position, true);
     GM->NextNotePage(turn);
     const int entries = GM->SetOpenListBlock();
-    ShowEntry(turn > 0 ? 0 : entries - 1);
+    ShowEntry(turn > 0 ? 0 : entries - 1, true);
 }
 
 void CloseNote() {
