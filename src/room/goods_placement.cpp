@@ -62,14 +62,16 @@ void AddLooks(const GoodsState& structure, const std::string& prefabName, int ac
 
     GoodsAction& looks = *node->get<GoodsAction>();
     looks.InitObject();
-    const bool hasAction = looks.goodsAction.has(action) && looks.goodsAction[action];
-    ShowOnly(looks.goodsAction, hasAction ? action : GACT_s00);
-
-    for (const int id : users) {
-        CharaStatus& user = GM->CharacterByID(id);
-        const int seatAction = user.SeatGoodsAction();
-        const NodeRef marker = looks.metaMark.has(seatAction) ? looks.metaMark[seatAction] : nullptr;
-        user.goodsMetaPos = marker ? marker->localPosition : Vec3{};
+    // An action that the item has no anchor for shows none; a user whose action has no marker keeps its offset.
+    for (int anchor = 0; anchor < looks.goodsAction.size(); ++anchor) {
+        if (!looks.goodsAction[anchor]) continue;
+        looks.goodsAction[anchor]->setActive(anchor == action);
+        const NodeRef marker = looks.metaMark.has(anchor) ? looks.metaMark[anchor] : nullptr;
+        if (!marker) continue;
+        for (const int id : users) {
+            CharaStatus& user = GM->CharacterByID(id);
+            if (id >= 0 && user.SeatGoodsAction() == anchor) user.goodsMetaPos = marker->localPosition;
+        }
     }
 }
 

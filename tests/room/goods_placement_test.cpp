@@ -163,4 +163,25 @@ TEST_F(GoodsPlacementTest, ADogCalledToGoodsThatAreNotThereGetsNoFigure) {
     EXPECT_FALSE(GM->dogStatus[0].inRoomObject);
 }
 
+TEST_F(GoodsPlacementTest, AnActionWithoutAnAnchorShowsNoneAndLeavesItsUsersWhereTheyWere) {
+    constexpr int RED_CUSHION = 1, NO_SUCH_ACTION = GoodsAction::ACTION_COUNT - 1;
+    DogStatus& dog = GM->dogStatus[0];
+    for (const int action : {static_cast<int>(GACT_s00), NO_SUCH_ACTION}) {
+        dog.stayPosOnGoodsNum = action << 8;
+        dog.goodsMetaPos = {7, 7, 7};
+        GM->SetGoodsPrefab(LEFT_SPOT, RED_CUSHION, action, std::array{0});
+        Ref<GoodsAction> looks;
+        for (const Ref<GoodsAction>& candidate : engine().scene.findAll<GoodsAction>())
+            if (!candidate->node->isDying() && candidate->node->name.find("red_cushion") != std::string::npos)
+                looks = candidate;
+        ASSERT_TRUE(looks);
+        const auto shown = std::ranges::count_if(looks->goodsAction, [](NodeRef a) { return a && a->activeSelf(); });
+        EXPECT_EQ(shown, action == GACT_s00 ? 1 : 0) << action;
+        if (action == GACT_s00)
+            EXPECT_NE(dog.goodsMetaPos, Vec3(7, 7, 7));
+        else
+            EXPECT_EQ(dog.goodsMetaPos, Vec3(7, 7, 7));
+    }
+}
+
 } // namespace

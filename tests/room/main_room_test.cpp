@@ -7,6 +7,7 @@
 #include "room/menu_screen.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
+#include "ui/money_window.h"
 
 namespace {
 
@@ -22,6 +23,38 @@ protected:
         GM->gProcMainRoom();
     }
 };
+
+TEST_F(MainRoomTest, TheWayBackToTheMenuFollowsTheScreenThatWasOpen) {
+    struct Case {
+        int screen, phase;
+        bool isMoneyShown;
+    };
+    // The money window is shown again only by the screens that took it away; an unknown screen changes nothing.
+    const Case cases[] = {{MENU_ITEM_BOX, MENU_OPEN, false},    {MENU_GOODS, MENU_OPEN, true},
+                          {MENU_DUTIES, ROOM_IDLE, false},      {MENU_NOTEBOOKS, MENU_OPEN, true},
+                          {MENU_HOW_TO_PLAY, MENU_OPEN, false}, {MENU_NONE, FOOD_OPEN, false}};
+    for (const Case& c : cases) {
+        GM->objMG->moneyWindow->SetDisp(false);
+        GM->nowMenuScreen = c.screen;
+        GM->eventPhase = FOOD_OPEN;
+        GM->ReturnToMainMenu();
+        EXPECT_EQ(GM->eventPhase, c.phase) << c.screen;
+        EXPECT_EQ(GM->objMG->moneyWindow->isAbsoluteDisp, c.isMoneyShown) << c.screen;
+    }
+    Show(GM->objMG->friendListBlockWindow);
+    GM->nowMenuScreen = MENU_NOTEBOOKS;
+    GM->ReturnToMainMenu();
+    EXPECT_FALSE(GM->objMG->friendListBlockWindow->activeSelf());
+}
+
+TEST_F(MainRoomTest, TheStatusScreenOpensOnlyItsTwoEquipmentPicks) {
+    for (const int value : {2, -1, 1}) {
+        GM->dispStatusDogNumber = 0;
+        GM->eventPhase = DOG_STATUS_OPEN;
+        Report(BTN_SELECT, value);
+        EXPECT_EQ(GM->eventPhase, value == 1 ? 1160 : DOG_STATUS_OPEN) << value;
+    }
+}
 
 TEST_F(MainRoomTest, ChildLockHintsRepeatEveryFiveTaps) {
     for (const std::string hint : {"Hold", "Hold", "Options", "Options", "", "Hold"}) {

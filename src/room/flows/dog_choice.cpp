@@ -92,8 +92,7 @@ void RunStatus() {
     } else if (Pressed(BTN_USE) && OpenSkillInfo(GM->gBtnValue)) {
         GM->eventPhase = PhaseOf(VIEWING_SKILL);
     } else if (Pressed(BTN_SELECT)) {
-        Hide(DutyScreen().chooseDogs);
-        OpenEquipmentPick(GM->gBtnValue == ITEM_TAB_WEAPONS, PhaseOf(VIEWING_STATUS));
+        if (OpenEquipmentPickOf(GM->gBtnValue, PhaseOf(VIEWING_STATUS))) Hide(DutyScreen().chooseDogs);
     } else if (Pressed(BTN_TAB)) {
         ShowStatus(GM->getDogNumberNext(GM->dispStatusDogNumber, GM->gBtnValue == NEXT_DOG));
     }

@@ -89,7 +89,7 @@ void RunStatus() {
     case BTN_USE:
         if (OpenSkillInfo(GM->gBtnValue)) GM->eventPhase = DOG_SKILL_INFO;
         return;
-    case BTN_SELECT: return OpenEquipmentPick(GM->gBtnValue == ITEM_TAB_WEAPONS, DOG_STATUS_OPEN);
+    case BTN_SELECT: OpenEquipmentPickOf(GM->gBtnValue, DOG_STATUS_OPEN); return;
     case BTN_TAB:
         GM->dispStatusDogNumber = GM->getDogNumberNext(GM->dispStatusDogNumber, GM->gBtnValue == NEXT_DOG);
         return StatusScreen().SetDogStatus(ShownDog());

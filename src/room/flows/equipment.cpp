@@ -89,3 +89,9 @@ void OpenEquipmentPick(bool isWeapon, int returnPhase) {
     GM->equipReturnPhase = returnPhase;
     GM->eventPhase = slot.pickPhase;
 }
+
+bool OpenEquipmentPickOf(int tab, int returnPhase) {
+    if (tab != ITEM_TAB_WEAPONS && tab != ITEM_TAB_ARMOR) return false;
+    OpenEquipmentPick(tab == ITEM_TAB_WEAPONS, returnPhase);
+    return true;
+}

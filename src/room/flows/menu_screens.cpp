@@ -108,20 +108,31 @@ void OpenScreen(int screen) {
     }
 }
 
-void CloseScreen(int screen) {
+/// False for a number that has no screen; the phase then stays as it is.
+bool CloseScreen(int screen) {
     const SceneObjectManager_MainRoom& screens = *GM->objMG;
     switch (screen) {
-    case MENU_ITEM_BOX: return Hide(screens.ScreenItemBox);
-    case MENU_DOGS: return Hide(screens.ScreenStatus, screens.DogStatusList, screens.SelectDogMenu);
-    case MENU_GOODS: return Hide(GM->unloadsSOM->goodsCatalogWindow);
-    case MENU_SHOPS: return Hide(screens.SelectGenre);
-    case MENU_DUTIES: return Hide(screens.ScreenQuest);
-    case MENU_NOTEBOOKS: return Hide(screens.SelectBookWindow);
-    case MENU_FOOD: return Hide(screens.ScreenFoodMch);
-    case MENU_CONNECT: GM->SetModemConnect(false); return Hide(screens.ScreenConnect);
-    case MENU_OPTIONS: return Hide(screens.SettingScreen);
-    case MENU_HOW_TO_PLAY: return Hide(screens.HowToPlayList);
-    case MENU_WHISTLE: return Hide(screens.InubueMenu);
+    case MENU_ITEM_BOX: Hide(screens.ScreenItemBox); return true;
+    case MENU_DOGS: Hide(screens.ScreenStatus, screens.DogStatusList, screens.SelectDogMenu); return true;
+    case MENU_GOODS:
+        Hide(GM->unloadsSOM->goodsCatalogWindow);
+        screens.moneyWindow->SetDisp(true);
+        return true;
+    case MENU_SHOPS: Hide(screens.SelectGenre); return true;
+    case MENU_NOTEBOOKS:
+        Hide(screens.SelectBookWindow, screens.friendListBlockWindow);
+        screens.moneyWindow->SetDisp(true);
+        return true;
+    case MENU_FOOD: Hide(screens.ScreenFoodMch); return true;
+    case MENU_CONNECT:
+        GM->SetModemConnect(false);
+        Hide(screens.ScreenConnect);
+        return true;
+    case MENU_OPTIONS: Hide(screens.SettingScreen); return true;
+    case MENU_POST_BOX: // its flow has put its own window away
+    case MENU_HOW_TO_PLAY: Hide(screens.HowToPlayList); return true;
+    case MENU_WHISTLE: Hide(screens.InubueMenu); return true;
+    default: return false;
     }
 }
 
@@ -135,13 +146,14 @@ void RoomMenu::ChangeRoomScreen(int snum) {
 
 void RoomMenu::ReturnToMainMenu() {
     Log("return to main menu {}", nowMenuScreen);
-    CloseScreen(nowMenuScreen);
-    // The duties have a button of their own in the room, and lead back there.
-    const bool isToMenu = nowMenuScreen != MENU_DUTIES;
-    GM->objMG->moneyWindow->SetDisp(isToMenu);
-    if (!isToMenu) return ReturnToRoom();
+    // The duties have a button of their own in the room, and lead back there, with no menu left open over it.
+    if (nowMenuScreen == MENU_DUTIES) {
+        Hide(GM->objMG->ScreenQuest);
+        GM->objMG->moneyWindow->SetDisp(false);
+        return ReturnToRoom();
+    }
     GM->objMG->MenuScreen->get<GOS_MenuScreen>()->SetUp(GM->CheckChirashiEnable());
-    GM->eventPhase = MENU_OPEN;
+    if (CloseScreen(nowMenuScreen)) GM->eventPhase = MENU_OPEN;
 }
 
 void RoomMenu::CloseShopWindow() {
