@@ -61,7 +61,7 @@ void GOS_PhotoCamera::SetCameraMode(int mode) {
     gesture = Gesture::None;
     if (mode == CAMERA_FRAMED) {
         FinishCamera();
-    } else {
+    } else if (mode == CAMERA_WHOLE_ROOM || mode == CAMERA_WHOLE_WIDE_ROOM) {
         nowPhotoWidth = GP::g->screenWidth;
         nowPhotoHeight = STAGE_HEIGHT;
         EdgePosFull(nowPhotoWidth, nowPhotoHeight, mode);

@@ -5,7 +5,8 @@
 
 /// The shape of a photo, which chooses the window that shows it.
 enum PhotoShape : int { PHOTO_FRAMED = 0, PHOTO_SQUARE_ROOM = 1, PHOTO_WIDE_ROOM = 2 };
-enum CameraMode : int { CAMERA_FRAMED = 0, CAMERA_WHOLE_ROOM = 1 };
+/// Any other mode leaves the frame where it is.
+enum CameraMode : int { CAMERA_FRAMED = 0, CAMERA_WHOLE_ROOM = 1, CAMERA_WHOLE_WIDE_ROOM = 2 };
 
 /// What the camera flow keeps from one phase to the next.
 class Photography {

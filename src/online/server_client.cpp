@@ -74,6 +74,17 @@ RequestState JudgeDownload(const HttpReply& reply) {
     return REQUEST_SUCCEEDED;
 }
 
+/// The reply is not read; a failure is logged under the heading.
+RequestState JudgeStatus(const HttpReply& reply, const char* heading) {
+    if (HasFailed(reply, heading)) return REQUEST_FAILED;
+    Log("RES:{}", decodeEntities(reply.body));
+    return REQUEST_SUCCEEDED;
+}
+
+RequestState JudgeFileDelete(const HttpReply& reply) {
+    return JudgeStatus(reply, "");
+}
+
 RequestState JudgeNotices(const HttpReply& reply) {
     if (HasFailed(reply, "WebAPI Error: ")) return REQUEST_FAILED;
     GM->officialNoticeListData = decodeEntities(reply.body);
@@ -102,7 +113,7 @@ void ServerClient::RemoveUserDataBase(int dbID, const std::string& fname) {
 
 void ServerClient::RemoveUserSaveFileData(const std::string& fileName) {
     const std::string query = queryString({{"remfile", fileName}});
-    SendRequest(savedataUploadState, Get(SaveEndpoint(url_USER_SAVEDATA_REMOVE), query), JudgeByStatus);
+    SendRequest(savedataUploadState, Get(SaveEndpoint(url_USER_SAVEDATA_REMOVE), query), JudgeFileDelete);
 }
 
 void ServerClient::UserReviewUpload(const ServerSaveData& fileData, const std::string& reviewText) {
@@ -155,9 +166,7 @@ HttpRequest ServerClient::MakeSaveUpload(const std::string& path, const std::opt
 }
 
 RequestState ServerClient::JudgeByStatus(const HttpReply& reply) {
-    if (HasFailed(reply, "WebAPI Error: ")) return REQUEST_FAILED;
-    Log("RES:{}", decodeEntities(reply.body));
-    return REQUEST_SUCCEEDED;
+    return JudgeStatus(reply, "WebAPI Error: ");
 }
 
 void ServerClient::SetModemAccess(int time) const {

@@ -29,11 +29,17 @@ void ShowCounts(const List<NodeRef>& parts, int kind, int have, int need) {
 void BuyDialog::SetBuyYesNo(const std::string& message, int kind, int have, int need, bool isHodlButton) const {
     const NodeRef dialog = GM->unloadsSOM->buyYesNo;
     const List<NodeRef>& parts = dialog->get<PrefabObject>()->exObect;
-    parts[MESSAGE]->get<Label>()->text = message;
+    Label& text = *parts[MESSAGE]->get<Label>();
+    text.text = message;
+    text.richText = false;
     parts[YES_BUTTON]->get<buttonAction>()->holdTime = isHodlButton ? buttonAction::CONFIRM_HOLD_FRAMES : 0;
     parts[COUNTS]->setActive(kind >= CURRENCY_CHARM_FIRST);
     if (kind >= CURRENCY_CHARM_FIRST) ShowCounts(parts, kind, have, need);
     dialog->setActive(true);
+}
+
+void BuyDialog::ReadBuyYesNoMarkup() const {
+    GM->unloadsSOM->buyYesNo->get<PrefabObject>()->exObect[MESSAGE]->get<Label>()->richText = true;
 }
 
 void BuyDialog::RemoveBuyYesNo() const {

@@ -14,4 +14,7 @@ public:
         SetBuyYesNo(message, 0, 0, 0, isHodlButton);
     }
     void RemoveBuyYesNo() const;
+    /// Lets the question just set be read as markup (line heights, colours). Questions hold names that players
+    /// typed, so each new one is plain text again.
+    void ReadBuyYesNoMarkup() const;
 };

@@ -131,4 +131,16 @@ TEST_F(AlbumTest, RebuildingTheCollectListPutsThePagesAway) {
     EXPECT_FALSE(dogPage->activeSelf());
 }
 
+TEST_F(AlbumTest, ACameraModeWithoutAFrameLeavesTheFrameWhereItIs) {
+    tap({"BTN_CAMERA:0"});
+    GOS_PhotoCamera& camera = *engine().scene.findAll<GOS_PhotoCamera>()[0];
+    camera.node->setPosition({30, 40, camera.node->position().z});
+    const Vec3 place = camera.node->position();
+    const Vec2 size{camera.nowPhotoWidth, camera.nowPhotoHeight};
+    camera.SetCameraMode(3);
+    EXPECT_EQ(camera.isModeFull, 3);
+    EXPECT_EQ(camera.node->position(), place);
+    EXPECT_EQ(Vec2(camera.nowPhotoWidth, camera.nowPhotoHeight), size);
+}
+
 } // namespace

@@ -52,6 +52,23 @@ TEST_F(ClientTest, OnlyAWellFormedReplyCounts) {
     EXPECT_EQ(GM->officialNoticeListData, "0");
 }
 
+TEST_F(ClientTest, AFailedFileDeleteLogsTheBareErrorAndARecordDeleteItsHeading) {
+    logging::enabled = true;
+    const auto logged = [&](const std::function<void()>& request) {
+        server.Answer("", "", 500);
+        testing::internal::CaptureStderr();
+        request();
+        Outcome(GM->savedataUploadState);
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string fileDelete = logged([] { GM->RemoveUserSaveFileData("f.sav"); });
+    const std::string recordDelete = logged([] { GM->RemoveUserDataBase(3, "ID"); });
+    logging::enabled = false;
+    EXPECT_FALSE(fileDelete.empty());
+    EXPECT_EQ(fileDelete.find("WebAPI Error: "), std::string::npos) << fileDelete;
+    EXPECT_TRUE(recordDelete.starts_with("WebAPI Error: ")) << recordDelete;
+}
+
 TEST_F(ClientTest, OnlyASoundImageReplacesThePlayers) {
     const std::string good = ImageWith(777), own = AsText(GM->player->savedata);
     std::string overfull = good;

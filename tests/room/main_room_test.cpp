@@ -56,6 +56,18 @@ TEST_F(MainRoomTest, TheStatusScreenOpensOnlyItsTwoEquipmentPicks) {
     }
 }
 
+TEST_F(MainRoomTest, OnlyAQuestionOfOursIsReadAsMarkup) {
+    const Label& message = *GM->unloadsSOM->buyYesNo->get<PrefabObject>()->exObect[0]->get<Label>();
+    const auto hasBracket = [&] {
+        return std::ranges::any_of(message.layout().glyphs, [](const PlacedGlyph& g) { return g.character == '<'; });
+    };
+    GM->SetBuyYesNo("<line-height=85%>Watch\nthe ad?</line-height>");
+    GM->ReadBuyYesNoMarkup();
+    EXPECT_FALSE(hasBracket());
+    GM->SetBuyYesNo("Buy\n<color=#FF0000>Pochi?");
+    EXPECT_TRUE(hasBracket());
+}
+
 TEST_F(MainRoomTest, ChildLockHintsRepeatEveryFiveTaps) {
     for (const std::string hint : {"Hold", "Hold", "Options", "Options", "", "Hold"}) {
         GM->RemoveSysMessage();

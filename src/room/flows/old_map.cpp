@@ -65,9 +65,11 @@ void ConfirmSale() {
 void AskAboutAd() {
     if (IsMessageOpen()) return;
     GM->RemoveAllFaceObject();
-    const Text question{"地図の解読の間\n動画広告が表示されます\n広告を視聴しますか？",
-                        "An ad will be played while the map is deciphered.\nWatch the ad?"};
+    const Text question{
+        "地図の解読の間\n動画広告が表示されます\n広告を視聴しますか？",
+        "<line-height=85%>An ad will be played while the map is deciphered.\nWatch the ad?</line-height>"};
     GM->SetBuyYesNo(question, GM->player->isAdsButtonHold);
+    GM->ReadBuyYesNoMarkup();
     GM->eventPhase = OLD_MAP_CONFIRM_AD;
 }
 
