@@ -36,6 +36,7 @@ void BattleCharaData::InitStatus(int id, int slot, std::string logName, const Ba
     SetStats(stats);
     registStan = stunRate;
     for (int& rate : registPower) rate = 100;
+    ReCheckBuffStatus();
 }
 
 void BattleCharaData::SetStats(const BattlerStats& stats) {

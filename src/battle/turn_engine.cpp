@@ -210,7 +210,7 @@ void TurnEngine::FinishAction() {
         fight.EntryCounter(*wind.user, wind.skill, *wind.user);
         --wind.turnsLeft;
         isDoneRegene = true;
-        return GoTo(TURN_PICK_ACTOR);
+        if (GetNextBattlerNumber() != NO_ACTOR) return GoTo(TURN_PICK_ACTOR);
     }
 
     GoTo(CheckFinishBuff(fight) ? TURN_WEAR_OFF_PAUSE : TURN_END);
