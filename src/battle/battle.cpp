@@ -28,16 +28,27 @@ PartyMember SetDogstatus(int slot) {
 
 } // namespace
 
-Battle::Battle(Ref<SceneObjectManager_Battle> scene, const BattleStageData& stage)
-    : theatre(scene, fight), fight(*GM, *GM, theatre), turn(fight), way(stage, scene->WayProgress, scene->DogPos),
-      stageScript(stage.eventDataName) {
+Battle::Battle(Ref<SceneObjectManager_Battle> scene, int battleNumber)
+    : theatre(scene, fight), fight(*GM, *GM, theatre), turn(fight), way(scene->WayProgress, scene->DogPos) {
+    SetBattleStarter(battleNumber);
+}
+
+void Battle::SetBattleStarter(int battleNumber) {
     List<PartyMember> party;
     for (int slot = 0; slot < GM->battleDogNumber; ++slot) party.push_back(SetDogstatus(slot));
     fight.EntryParty(party, GM->questSelectItemID);
 
-    theatre.EntryDogPuppets();
+    theatre.ui->SetHpGage(100);
     theatre.ui->SetPowerGage(fight.beads.gyokuPower);
+    theatre.EntryDogPuppets();
+    const BattleStageData& stage = GM->bStageData[battleNumber];
     theatre.ChangeBattleStage(stage.stageFileName);
+    way.SetProgressWay(stage);
+}
+
+void Battle::StartBattleEvent(int battleNumber) {
+    stageScript = GM->bStageData[battleNumber].eventDataName;
+    theatre.StartScript(stageScript);
 }
 
 void Battle::Proc() {
@@ -95,11 +106,12 @@ bool Battle::IsTapped() {
 }
 
 void Battle::ResumeScriptAt(int label) {
-    const int eventer = GP::gEvt->setEventer(BATTLE_EVENT_FILE, stageScript, false);
-    // Without its script the battle could never end, so this is the error screen's case.
-    if (!GP::gEvt->isSlot(eventer)) throw std::runtime_error("cannot resume " + stageScript);
-    GP::gEvt->ms_EV_JUMP(label, 0, eventer);
     GM->eventPhase = BATTLE_SCRIPT;
+    const int eventer = GP::gEvt->setEventer(BATTLE_EVENT_FILE, stageScript, false);
+    // Every caller waits for a free slot, so only a script that cannot be read is refused here. Without it the
+    // battle could never end: the player is told so, rather than left on a stage where nothing happens.
+    if (!GP::gEvt->isSlot(eventer)) return GM->ShowErrorScreen(std::runtime_error("cannot resume " + stageScript));
+    GP::gEvt->ms_EV_JUMP(label, 0, eventer);
 }
 
 void Battle::Open() {
@@ -109,7 +121,7 @@ void Battle::Open() {
     const int frame = ++GM->eventTimer;
     if (frame == DOORS_OPEN_AT) theatre.MoveStageDoors(true);
     if (frame < SCRIPT_STARTS_AT) return;
-    theatre.StartScript(stageScript);
+    StartBattleEvent(GM->battleStageNumber);
     GP::gAp->playBGM("bgm02", 0);
     GM->eventPhase = BATTLE_SCRIPT;
 }

@@ -42,7 +42,8 @@ enum BattlePhase : int {
 /// into fights; each of those runs through some phases, and then hands back to the script.
 class Battle {
 public:
-    Battle(Ref<SceneObjectManager_Battle> scene, const BattleStageData& stage);
+    /// `battleNumber` is the row of the stage table.
+    Battle(Ref<SceneObjectManager_Battle> scene, int battleNumber);
 
     void Proc();
 
@@ -66,7 +67,11 @@ private:
     void ResumeScriptAt(int label);
 
     // The way there and back, in battle.cpp
+    /// The party, its puppets, the stage and the way.
+    void SetBattleStarter(int battleNumber);
     void Open();
+    /// Starts the stage's script.
+    void StartBattleEvent(int battleNumber);
     void Walk();
     void ConfirmReward();
     void FadeOut();
@@ -78,6 +83,12 @@ private:
     void RollChest();
     void LeaveChest();
     void ConfirmTreasureTotal();
+    void EntryTreasurePuppet(int num);
+    void TreasureBoxComin();
+    void TreasureBoxOpen();
+    void TreasureBoxDestroy();
+    /// Rolls the chest's chance of holding treasure.
+    bool CheckTreasureBox() const;
 
     // In fight_phases.cpp
     void RunEntrance();
@@ -100,7 +111,7 @@ private:
 
     TurnEngine turn;
     BattleWay way;
-    const std::string stageScript;
+    std::string stageScript;       ///< Set as the script starts; a chest or a fight resumes it.
     int winJump = 0, loseJump = 0; ///< Where the stage script goes on after the current chest or fight.
 
     Ref<GOS_PuppetArm> chest;

@@ -21,7 +21,7 @@ std::shared_ptr<Battle> SetUpBattle() {
     hardOffset != 0 ? GP::gEvt->ms_EV_EF_ON(EF_IS_BATTLE_HARD_MODE) : GP::gEvt->ms_EV_EF_OFF(EF_IS_BATTLE_HARD_MODE);
 
     const auto scene = SceneNode::findActive("SceneObjectManager")->get<SceneObjectManager_Battle>();
-    return std::make_shared<Battle>(scene, GM->bStageData[GM->battleStageNumber]);
+    return std::make_shared<Battle>(scene, GM->battleStageNumber);
 }
 
 } // namespace

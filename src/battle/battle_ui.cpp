@@ -17,8 +17,11 @@ void DD_BattleUI::wake() {
     hpGageWidth = hpGage->drawnSize().x;
 }
 
+void DD_BattleUI::SetHpGage(float value) {
+    SetFill(*hpGage, hpGageWidth, value);
+}
+
 void DD_BattleUI::SetDogHpString(int hp, int hpMax) {
-    SetFill(*hpGage, hpGageWidth, hp * 100.f / hpMax);
     hpString->text = fmt::format("{}/{}", hp, hpMax);
 }
 

@@ -23,6 +23,8 @@ public:
     void wake() override;
     void begin() override { RemoveEnemyStatus(); }
 
+    /// The party's gauge, at this percent of its width.
+    void SetHpGage(float value);
     void SetDogHpString(int hp, int hpMax);
     /// Shows this many beads as held, and none as chosen.
     void SetPowerGage(int held);

@@ -36,6 +36,7 @@ void BattleCharaData::InitStatus(int id, int slot, std::string logName, const Ba
     SetStats(stats);
     registStan = stunRate;
     for (int& rate : registPower) rate = 100;
+    ReCheckBuffStatus();
 }
 
 void BattleCharaData::SetStats(const BattlerStats& stats) {
@@ -72,51 +73,82 @@ void BattleCharaData::Carry(int tool) {
     }
 }
 
+void BattleCharaData::SetSimRate(int acc, int crt, int buff, int kenjitsu, int cure) {
+    const auto keep = [](int& weight, int value) {
+        if (value >= 0) weight = value;
+    };
+    keep(temper.simAddAcc, acc);
+    keep(temper.simAddCrit, crt);
+    keep(temper.simBuffRate, buff);
+    keep(temper.simKenjitsu, kenjitsu);
+    keep(temper.simAddCure, cure);
+}
+
 void BattleCharaData::SetSkill(int id) {
     if (id > SKILL_NONE) skill.push_back(id);
 }
 
 int BattleCharaData::BuffGain(int id, int power, int turns) const {
+    if (buffs.count() >= BUFF_SLOTS) return 0;
     const Buff held = HeldBuff(id);
-    if (turns < 1 || held.power >= power) return 0;
+    if (held.turns <= 0) return power * turns;
+    if (held.power >= power) return 0;
     const int gain = power * turns - held.power * held.turns;
     return gain == 0 ? EVEN_TRADE : gain;
 }
 
-bool BattleCharaData::AddBuffer(int id, int power, int turns) {
-    if (BuffGain(id, power, turns) == 0) return false;
+int BattleCharaData::AddBuffer(int id, int power, int turns) {
+    const int gain = BuffGain(id, power, turns);
+    if (buffs.count() >= BUFF_SLOTS) return gain;
     const int slot = CheckBuffer(id);
     if (slot == NO_BUFF) {
         buffs.push_back({id, power, turns});
-    } else {
+    } else if (gain != 0) {
         buffs[slot] = {id, power, turns};
     }
-    return true;
+    ReCheckBuffStatus();
+    return gain;
 }
 
-bool BattleCharaData::CountDownBuffer(int id) {
-    const int slot = CheckBuffer(id);
-    if (slot == NO_BUFF || --buffs[slot].turns > 0) return true;
-    RemoveBuffer_Number(slot);
-    return false;
+bool BattleCharaData::CountDownBuffer(int id, int downValue) {
+    bool isHolding = true;
+    for (int slot = buffs.count() - 1; slot >= 0; --slot) {
+        if (buffs[slot].id != id || (buffs[slot].turns -= downValue) > 0) continue;
+        RemoveBuffer_Number(slot);
+        isHolding = false;
+    }
+    return isHolding;
 }
 
-int BattleCharaData::CheckBuffer(int id) const {
-    const auto held = std::ranges::find(buffs, id, &Buff::id);
-    return held == buffs.end() ? NO_BUFF : static_cast<int>(held - buffs.begin());
+int BattleCharaData::CheckBuffer(int id) {
+    for (int slot = 0; slot < buffs.count(); ++slot) {
+        if (buffs[slot].id != id) continue;
+        if (buffs[slot].turns > 0) return slot;
+        RemoveBuffer_Number(slot--);
+    }
+    return NO_BUFF;
 }
 
 void BattleCharaData::RemoveBuffer(int id) {
-    RemoveBuffer_Number(CheckBuffer(id));
+    for (int slot = buffs.count() - 1; slot >= 0; --slot)
+        if (buffs[slot].id == id) RemoveBuffer_Number(slot);
 }
 
 void BattleCharaData::RemoveBuffer_Number(int slot) {
-    if (buffs.has(slot)) buffs.erase(buffs.begin() + slot);
+    if (!buffs.has(slot)) return;
+    buffs.erase(buffs.begin() + slot);
+    ReCheckBuffStatus();
+}
+
+void BattleCharaData::ReCheckBuffStatus() {
+    addStatus = {};
+    for (const Buff& buff : buffs)
+        if (addStatus.has(buff.id)) addStatus[buff.id] = buff.power;
 }
 
 BattleCharaData::Buff BattleCharaData::HeldBuff(int id) const {
-    const int slot = CheckBuffer(id);
-    return slot == NO_BUFF ? Buff{} : buffs[slot];
+    const auto held = std::ranges::find_if(buffs, [id](const Buff& buff) { return buff.id == id && buff.turns > 0; });
+    return held == buffs.end() ? Buff{} : *held;
 }
 
 int BattleCharaData::GetAtk() const {
@@ -158,6 +190,7 @@ int BattleCharaData::GetIndexStatus(int index) const {
 
 std::string BattleCharaData::debug_checkBuff() const {
     std::string text;
-    for (const Buff& buff : buffs) text += fmt::format("{}:{} t({})", buff.id, buff.power, buff.turns);
+    for (const Buff& buff : buffs)
+        if (buff.turns > 0) text += fmt::format("{}:{} t({})", buff.id, buff.power, buff.turns);
     return text;
 }

@@ -31,20 +31,24 @@ public:
     void SetSkill(int id);
     void ResetSkill() { skill.clear(); }
 
-    /// What a buff would add in power x turns. It is 0 when the buff would have no effect, and never otherwise.
+    /// What a buff would add in power x turns: 0 when it would have no effect, -5 when it would be worth just as
+    /// much as the weaker one that it replaces.
     int BuffGain(int id, int power, int turns) const;
-    /// Adds a buff or replaces a weaker one. False when it has no effect.
-    bool AddBuffer(int id, int power, int turns);
+    /// Adds a buff or replaces a weaker one, and answers its BuffGain; 0 leaves the slots as they were, except that
+    /// a buff of no turns that was not held takes a slot until the turn ends.
+    int AddBuffer(int id, int power, int turns);
     /// False when the buff has just run out.
-    bool CountDownBuffer(int id);
-    /// The buff's slot, or NO_BUFF.
-    int CheckBuffer(int id) const;
+    bool CountDownBuffer(int id, int downValue = 1);
+    /// The buff's slot, or NO_BUFF. A slot of that buff whose turns are over is given up on the way.
+    int CheckBuffer(int id);
     void RemoveBuffer(int id);
     /// The later slots move up.
     void RemoveBuffer_Number(int slot);
+    /// Reads the buffs' powers anew from the slots; a later slot of an id wins.
+    void ReCheckBuffStatus();
     /// The live buffs as "id:power t(turns)", for the debug log.
     std::string debug_checkBuff() const;
-    int BuffPower(int id) const { return HeldBuff(id).power; }
+    int BuffPower(int id) const { return addStatus.has(id) ? addStatus[id] : 0; }
 
     int GetAtk() const;
     int GetDef() const;
@@ -98,9 +102,12 @@ public:
     struct Temper {
         int simAddAcc = 100;
         int simAddCrit = 100;
+        int simBuffRate = 30;  ///< Kept with the others, though no score asks for it.
         int simKenjitsu = 150; ///< A score is multiplied by a whim of 100 up to this, in percent.
         int simAddCure = 100;
     } temper;
+    /// A weight below 0 stays as it is.
+    void SetSimRate(int acc, int crt, int buff, int kenjitsu, int cure);
 
     /// Where a scripted enemy stands in its routine.
     struct Routine {
@@ -117,9 +124,12 @@ private:
         int turns = 0;
     };
 
-    /// All zero when it is not held.
+    static constexpr int BUFF_SLOTS = 16;
+
+    /// All zero when it is not held, or its turns are over.
     Buff HeldBuff(int id) const;
     int Buffed(int value, int raise, int lower) const { return value * (100 + raise) / 100 * (100 - lower) / 100; }
 
-    List<Buff> buffs; ///< The live ones, oldest first.
+    List<Buff> buffs;                         ///< Oldest first.
+    Table<int, BUFF_ID_COUNT> addStatus = {}; ///< The power of each buff id, as ReCheckBuffStatus read it.
 };

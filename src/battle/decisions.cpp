@@ -12,14 +12,13 @@ namespace {
 
 constexpr int POT_LUCK_SKILLS = 3;
 
-void AddCandidates(const Fight& fight, const BattleCharaData& who, int skillID, List<SkillChoice>& candidates) {
+void AddCandidates(const Fight& fight, const BattleCharaData& who, const TargetLists& lists, int skillID,
+                   List<SkillChoice>& candidates) {
     const SkillData& skill = fight.Skill(skillID);
     if (skill.target == AIM_EVERYBODY) return candidates.push_back({skillID, SIGNAL_EVERYBODY});
     if (skill.target == AIM_SELF) return candidates.push_back({skillID, who.signal});
-    for (const BattleCharaData* target : fight.btChara) {
-        const bool isFoe = target->pos_side != who.pos_side;
-        if (isFoe != (skill.target == AIM_OTHER_SIDE)) continue;
-        candidates.push_back({skillID, target->signal});
+    for (int signal : skill.target == AIM_OTHER_SIDE ? lists.enemyTarget : lists.allyTarget) {
+        candidates.push_back({skillID, signal});
         if (skill.area != AREA_ONE) return;
     }
 }
@@ -31,9 +30,10 @@ int Score(const Fight& fight, const BattleCharaData& who, const SkillChoice& cho
 }
 
 SkillChoice ChooseFreely(const Fight& fight, BattleCharaData& who) {
+    const TargetLists lists = SetTarget(fight, who);
     const int forced = std::exchange(who.nextUseSkill, SKILL_NONE);
     List<SkillChoice> candidates;
-    for (int skill : who.skill) AddCandidates(fight, who, forced > SKILL_NONE ? forced : skill, candidates);
+    for (int skill : who.skill) AddCandidates(fight, who, lists, forced > SKILL_NONE ? forced : skill, candidates);
 
     SkillChoice best;
     int bestScore = std::numeric_limits<int>::min();
@@ -65,6 +65,15 @@ void AutoUsePower(Fight& fight, const BeadChoice& wish) {
 }
 
 } // namespace
+
+TargetLists SetTarget(const Fight& fight, const BattleCharaData& who) {
+    TargetLists lists;
+    for (const BattleCharaData* other : fight.btChara) {
+        const bool isAlly = SideOfSignal(other->signal) == SideOfSignal(who.signal);
+        (isAlly ? lists.allyTarget : lists.enemyTarget).push_back(other->signal);
+    }
+    return lists;
+}
 
 void ThinkBattleSkill(Fight& fight) {
     for (BattleCharaData* who : fight.btChara) {

@@ -10,6 +10,13 @@ struct SkillChoice {
     int target = 0; ///< A battler signal.
 };
 
+/// The signals of a chooser's own side, itself among them, and of the other side, in the order of the turn list.
+struct TargetLists {
+    List<int> allyTarget, enemyTarget;
+};
+/// Reads the turn list, which must still be unsorted.
+TargetLists SetTarget(const Fight& fight, const BattleCharaData& who);
+
 /// Sets this turn's skill and target of everybody on the turn list, which must still be unsorted.
 void ThinkBattleSkill(Fight& fight);
 

@@ -28,6 +28,7 @@ void ShowEffect(int effect, Vec2 at, bool isTurned) {
 } // namespace
 
 void GOS_EfColorcreen::StartOn(Color color, float goal, float step) {
+    if (!std::exchange(hasStarted, true)) nowAlpha = static_cast<float>(screenSprite->color.a);
     screenSprite->color = color.withAlpha(screenSprite->color.a);
     goalAlpha = goal;
     addAlpha = step;
@@ -35,11 +36,13 @@ void GOS_EfColorcreen::StartOn(Color color, float goal, float step) {
 }
 
 bool GOS_EfColorcreen::Proc() {
-    float& alpha = screenSprite->color.a;
-    if (alpha == goalAlpha) return true;
-    const float next = std::clamp(alpha + addAlpha, 0.f, 1.f);
-    alpha = alpha > goalAlpha ? std::max(next, goalAlpha) : std::min(next, goalAlpha);
-    if (alpha == 0) node->setActive(false);
+    if (nowAlpha > goalAlpha) {
+        nowAlpha = std::max(nowAlpha + addAlpha, goalAlpha);
+        if (nowAlpha == goalAlpha && nowAlpha == 0) node->setActive(false);
+    } else if (nowAlpha < goalAlpha) {
+        nowAlpha = std::min(nowAlpha + addAlpha, goalAlpha);
+    }
+    screenSprite->color.a = std::clamp(nowAlpha, 0.f, 1.f);
     return true;
 }
 
@@ -56,19 +59,31 @@ void GOS_EffectAction::tick() {
 void EffectPlayer::SetSkillEffect(int script, int actorSide, Ref<GOS_PuppetArm> actor, Ref<GOS_PuppetArm> target) {
     if (script == EFFECT_REACTION_BASE || GM->effectStepLength[script] == 0) return;
     const auto free = std::ranges::find_if(effectMG, [](const auto& slot) { return !slot; });
-    if (free != effectMG.end()) *free = Playback{script, actorSide, actor, target};
+    if (free != effectMG.end()) free->emplace().SetInit(script, actorSide, actor, target);
+}
+
+void EffectManager::SetInit(int num, int side, Ref<GOS_PuppetArm> aChara, Ref<GOS_PuppetArm> tChara) {
+    actNumber = num;
+    actorSide = side;
+    actChara = aChara;
+    tarChara = tChara;
+    timer = actStep = 0;
+}
+
+Vec2 GetCenterDistanse(const GOS_PuppetArm& puppet, Vec2 centerXY) {
+    return puppet.targetPoint->position().xy() - centerXY;
 }
 
 void EffectPlayer::EffectProc() {
-    for (std::optional<Playback>& slot : effectMG)
+    for (std::optional<EffectManager>& slot : effectMG)
         if (slot && !SetEffectData(*slot)) slot.reset();
 }
 
-bool EffectPlayer::SetEffectData(Playback& playback) {
+bool EffectPlayer::SetEffectData(EffectManager& playback) {
     if (playback.timer > LONGEST_SCRIPT) return false;
-    const List<int>& values = GM->effectSetData[playback.script];
-    for (; playback.nextRow < GM->effectStepLength[playback.script]; ++playback.nextRow) {
-        const int at = playback.nextRow * efDataLength;
+    const List<int>& values = GM->effectSetData[playback.actNumber];
+    for (; playback.actStep < GM->effectStepLength[playback.actNumber]; ++playback.actStep) {
+        const int at = playback.actStep * efDataLength;
         const Row row{values[at], values[at + 1], values[at + 2], values[at + 3], values[at + 4]};
         if (row.frame != playback.timer) {
             ++playback.timer;
@@ -79,7 +94,7 @@ bool EffectPlayer::SetEffectData(Playback& playback) {
     return false;
 }
 
-void EffectPlayer::RunRow(const Row& row, const Playback& playback) {
+void EffectPlayer::RunRow(const Row& row, const EffectManager& playback) {
     if (row.id < ROW_SOUND) return PlaceEffect(row, playback);
     switch (row.id) {
     case ROW_SOUND: return GM->SoundIn(static_cast<SE>(row.mode));
@@ -92,15 +107,15 @@ void EffectPlayer::RunRow(const Row& row, const Playback& playback) {
 }
 
 /// A row's x runs the way that the actor faces.
-void EffectPlayer::PlaceEffect(const Row& row, const Playback& playback) {
+void EffectPlayer::PlaceEffect(const Row& row, const EffectManager& playback) {
     const int placement = row.mode % PLACEMENT_REVERSED;
     if (placement == ON_STAGE) return ShowEffect(row.id, origin + Vec2{row.x, row.y}, false);
     if (placement != ON_ACTOR && placement != ON_TARGET) return ShowEffect(row.id, {}, false);
 
-    const Ref<GOS_PuppetArm> puppet = placement == ON_ACTOR ? playback.actor : playback.target;
+    const Ref<GOS_PuppetArm> puppet = placement == ON_ACTOR ? playback.actChara : playback.tarChara;
     if (!puppet) return;
     const bool isReversed = row.mode == PLACEMENT_REVERSED + placement;
     const bool facesLeft = (playback.actorSide == SIDE_PARTY) != isReversed;
-    const Vec2 at = puppet->targetPoint->position().xy() + Vec2{facesLeft ? -row.x : row.x, row.y};
+    const Vec2 at = centerXY + GetCenterDistanse(*puppet, centerXY) + Vec2{facesLeft ? -row.x : row.x, row.y};
     ShowEffect(row.id, at, placement == ON_TARGET || !facesLeft);
 }

@@ -28,7 +28,15 @@ public:
     }
 
 private:
-    enum ChampionPhase { BOUT_OPENS = 0, CALLS_CLAPPER = 2, CALLS_SALT = 3, HOLDS_OUT = 4, ALL_OUT = 6 };
+    enum ChampionPhase {
+        BOUT_OPENS = 0,
+        CROUCHES = 1,
+        CALLS_CLAPPER = 2,
+        CALLS_SALT = 3,
+        HOLDS_OUT = 4,
+        GOES_ALL_OUT = 5,
+        ALL_OUT = 6,
+    };
     enum DrummerCall { DRUMMER_NOT_YET = 0, DRUMMER_WAITING = 1, DRUMMER_CALLED = 2 };
     static constexpr int FRONT_SLOT = 0;
     static constexpr int BACK_SLOT = 2;
@@ -71,11 +79,12 @@ private:
     Step Champion() {
         CallDrummer();
         int& drummer = self.routine.thinkSwitch;
-        if (phase == BOUT_OPENS && self.nextUseSkill < 1 && self.IsHpAtMost(70)) {
+        if (phase > ALL_OUT) return {};
+        if (phase == CROUCHES || (phase == BOUT_OPENS && self.nextUseSkill < 1 && self.IsHpAtMost(70))) {
             phase = CALLS_CLAPPER;
             return OnItself(SKILL_LOW_STANCE);
         }
-        if (phase == HOLDS_OUT && (self.IsHpAtMost(40) || drummer == DRUMMER_CALLED)) {
+        if (phase == GOES_ALL_OUT || (phase == HOLDS_OUT && (self.IsHpAtMost(40) || drummer == DRUMMER_CALLED))) {
             phase = ALL_OUT;
             return OnItself(SKILL_ALL_OUT_STANCE);
         }
@@ -115,7 +124,7 @@ private:
     }
 
     Step CalmSuzaku() {
-        if (fight.bScriptePhase != SUZAKU_PROVOKED) return {};
+        if (fight.bScriptePhase != SUZAKU_PROVOKED || phase != 0) return {};
         if (turn++ == 0) return OnAnyDog(SKILL_HOT_WIND);
         fight.bScriptePhase = SUZAKU_KINDLING;
         return OnItself(SKILL_FLAME_DANCE);
@@ -123,8 +132,9 @@ private:
 
     Step Suzaku() {
         if (fight.bScriptePhase == SUZAKU_SPENT) return SpentSuzaku();
-        if (fight.bScriptePhase < SUZAKU_ABLAZE) return {};
+        if (fight.bScriptePhase < SUZAKU_ABLAZE || fight.bScriptePhase > SUZAKU_GEM_LIT) return {};
         if (phase < SUZAKU_WARNINGS) return BlazingSuzaku();
+        if (phase > SUZAKU_WARNINGS) return {};
         turn = 0;
         fight.bScriptePhase = SUZAKU_SPENT;
         return OnAnyDog(SKILL_GEM_BLAZE);
@@ -136,6 +146,7 @@ private:
         static const Table<yCommand, SUZAKU_WARNINGS> guards{{Guard_1, Guard_2, Guard_2, FullGuard}};
         fight.autoBattlePlan = phase == SUZAKU_WARNINGS - 1 ? Safe : Normal;
         if (turn < attacks.size()) return OnAnyDog(attacks[turn++]);
+        if (turn > attacks.size()) return {};
 
         turn = 0;
         fight.yNextCommand = guards[phase];
@@ -145,10 +156,13 @@ private:
 
     /// The party's chance: five turns before she flares up again.
     Step SpentSuzaku() {
-        fight.autoBattlePlan = Burst;
-        const int beat = turn++;
-        if (beat < 3) return {};
-        if (beat == 3) return OnAnyDog(SKILL_HOT_WIND);
+        if (phase >= SUZAKU_WARNINGS - 1) fight.autoBattlePlan = Burst;
+        if (turn < 3) {
+            ++turn;
+            return {};
+        }
+        if (turn > 4) return {};
+        if (turn++ == 3) return OnAnyDog(SKILL_HOT_WIND);
         turn = 0;
         fight.bScriptePhase = SUZAKU_ABLAZE;
         return OnItself(SKILL_REKINDLE);

@@ -14,14 +14,15 @@ constexpr int COUNTER_QUEUE_MAX = 6;
 constexpr int DEATH_FRAMES = 120;
 constexpr int ENEMY_SKILLS = 3;
 
-BattleCharaData::Temper TemperOf(int dogID) {
-    static const Table<BattleCharaData::Temper, 4> tempers{{
-        {.simKenjitsu = 170},
-        {.simAddCure = 130},
-        {.simKenjitsu = 180, .simAddCure = 80},
-        {.simAddCrit = 120, .simKenjitsu = 220, .simAddCure = 50},
-    }};
-    return dogID < tempers.size() ? tempers[dogID] : BattleCharaData::Temper{};
+/// Each of the pack weighs its options in its own way; other dogs keep the usual weights.
+void SetTemper(BattleCharaData& dog) {
+    constexpr int KEEP = -1;
+    switch (dog.kind) {
+    case 0: return dog.SetSimRate(KEEP, KEEP, KEEP, 170, KEEP);
+    case 1: return dog.SetSimRate(KEEP, KEEP, 70, 150, 130);
+    case 2: return dog.SetSimRate(KEEP, KEEP, KEEP, 180, 80);
+    case 3: return dog.SetSimRate(KEEP, 120, 50, 220, 50);
+    }
 }
 
 int PoolPercent(int tool) {
@@ -47,7 +48,7 @@ void Fight::EntryDog(int slot, const PartyMember& member, int tool) {
     Arm(dog, member.weapon);
     if (member.armor > 0) dog.Wear(data.armorData[member.armor]);
     dog.Carry(tool);
-    dog.temper = TemperOf(member.dogID);
+    SetTemper(dog);
 
     if (switches.debugCheckDogSkill > 0) return dog.SetSkill(switches.debugCheckDogSkill);
     dog.SetSkill(member.skills[0] > 0 ? member.skills[0] : SKILL_NIP);
@@ -64,11 +65,14 @@ void Fight::EntryEnemies(const Table<int, ENEMY_SLOTS>& enemyIDs, int bossScript
     reinforcements.clear();
     battleEventID = bossScript;
     bScriptePhase = BOSS_OPENING;
-    for (int slot = 0; slot < ENEMY_SLOTS; ++slot) {
-        battleCEnemy[slot] = {};
+    ResetEnemyData();
+    for (int slot = 0; slot < ENEMY_SLOTS; ++slot)
         if (enemyIDs[slot] >= 0) EntryEnemy(slot, enemyIDs[slot]);
-    }
     AddEnemyABCName();
+}
+
+void Fight::ResetEnemyData() {
+    for (BattleCharaData& enemy : battleCEnemy) enemy = {};
 }
 
 BattlerStats Fight::EnemyStats(int enemyID) const {
@@ -77,6 +81,11 @@ BattlerStats Fight::EnemyStats(int enemyID) const {
 }
 
 void Fight::EntryEnemy(int slot, int enemyID) {
+    EntryEnemyData(slot, enemyID);
+    view.ShowEnemy(battleCEnemy[slot]);
+}
+
+void Fight::EntryEnemyData(int slot, int enemyID) {
     const auto& row = data.enemyStatusData[enemyID];
     BattleCharaData& enemy = battleCEnemy[slot];
     enemy.InitStatus(enemyID, slot, data.enemyName[enemyID], EnemyStats(enemyID), SIDE_ENEMY, row[ENEMY_STUN]);
@@ -96,7 +105,6 @@ void Fight::EntryEnemy(int slot, int enemyID) {
     } else {
         for (int i = 0; i < ENEMY_SKILLS; ++i) enemy.SetSkill(row[ENEMY_FIRST_SKILL + i]);
     }
-    view.ShowEnemy(enemy);
 }
 
 void Fight::AddEnemyABCName() {
@@ -157,8 +165,16 @@ const SkillData& Fight::Skill(int id) const {
     return data.skillData[id];
 }
 
-void Fight::EntrySkillLog(const std::string& text, const SkillData& skill, const BattleCharaData& actor,
-                          const BattleCharaData& target) {
+void Fight::EntrySkillLog(int skillNumber, const BattleCharaData& actor, const BattleCharaData& target) {
+    EntrySkillText(Skill(skillNumber).log, Skill(skillNumber), actor, target);
+}
+
+void Fight::EntrySkillHitLog(int skillNumber, const BattleCharaData& actor, const BattleCharaData& target) {
+    EntrySkillText(Skill(skillNumber).hitlog, Skill(skillNumber), actor, target);
+}
+
+void Fight::EntrySkillText(const std::string& text, const SkillData& skill, const BattleCharaData& actor,
+                           const BattleCharaData& target) {
     if (text.empty()) return;
     view.EntryBattleLog(
         replaceAll(replaceAll(replaceAll(text, "<skill>", skill.name), "<act>", actor.name), "<tar>", target.name));
@@ -207,6 +223,14 @@ void Fight::GetGyokuPower() {
 
 void Fight::EntryCounter(BattleCharaData& actor, int skill, BattleCharaData& target) {
     if (counterQueue.count() < COUNTER_QUEUE_MAX) counterQueue.push_back({&actor, skill, &target});
+}
+
+bool Fight::CheckTargetLive(int num) const {
+    return counterQueue.has(num) && counterQueue[num].target->isLive;
+}
+
+void Fight::RemoveCounterData(int num) {
+    if (counterQueue.has(num)) counterQueue.erase(counterQueue.begin() + num);
 }
 
 void Fight::ChangeEntryEnemy(int slot, int enemyID) {

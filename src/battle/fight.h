@@ -35,7 +35,12 @@ public:
     void EntryParty(const List<PartyMember>& party, int tool);
     /// Sets up a fight. A negative id leaves its slot empty.
     void EntryEnemies(const Table<int, ENEMY_SLOTS>& enemyIDs, int bossScript);
+    /// Fills the slot's record and puts the enemy on stage.
     void EntryEnemy(int slot, int enemyID);
+    /// Fills the slot's record from the enemy tables.
+    void EntryEnemyData(int slot, int enemyID);
+    /// Empties every enemy slot.
+    void ResetEnemyData();
     /// The enemy's values as the master table has them.
     BattlerStats EnemyStats(int enemyID) const;
 
@@ -51,9 +56,10 @@ public:
     BattleCharaData& BattlerByNumber(int number);
 
     const SkillData& Skill(int id) const;
-    /// Logs a skill's text with "<act>", "<tar>" and "<skill>" filled in.
-    void EntrySkillLog(const std::string& text, const SkillData& skill, const BattleCharaData& actor,
-                       const BattleCharaData& target);
+    // Log a skill's line as it is cast, or as it takes effect on a target, with "<act>", "<tar>" and "<skill>"
+    // filled in. A skill without such a line logs nothing.
+    void EntrySkillLog(int skillNumber, const BattleCharaData& actor, const BattleCharaData& target);
+    void EntrySkillHitLog(int skillNumber, const BattleCharaData& actor, const BattleCharaData& target);
 
     void DamageBattleHp(BattleCharaData& who, int damage);
     /// Starts the death countdown, unless the combatant cannot fall.
@@ -67,6 +73,9 @@ public:
 
     // Each queue refuses an entry that it has no room for.
     void EntryCounter(BattleCharaData& actor, int skill, BattleCharaData& target);
+    /// True when the counter queue has an entry `num` whose target is still standing.
+    bool CheckTargetLive(int num) const;
+    void RemoveCounterData(int num);
     void ChangeEntryEnemy(int slot, int enemyID);
     void SetTimerBattelActon(int frames, BattleCharaData& who, int action);
 
@@ -124,4 +133,6 @@ private:
     void EntryDog(int slot, const PartyMember& member, int tool);
     void Arm(BattleCharaData& who, int weapon) const;
     void AddEnemyABCName();
+    void EntrySkillText(const std::string& text, const SkillData& skill, const BattleCharaData& actor,
+                        const BattleCharaData& target);
 };

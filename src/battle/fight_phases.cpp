@@ -128,9 +128,12 @@ void Battle::ChooseBead(int kind) {
 }
 
 void Battle::BattleCommand_Cancel() {
-    fight.beads.Cancel();
+    PowerBeads& beads = fight.beads;
+    const auto& gauges = theatre.ui->powerGage;
+    for (int bead = beads.gyokuPower - beads.usePower; bead < beads.gyokuPower; ++bead) gauges[bead]->SetCancelGage();
+    if (beads.gyokuPower < BEADS_HELD_MAX) gauges[beads.gyokuPower]->InitPower(false);
+    beads.Cancel();
     isCharging = false;
-    theatre.ui->SetPowerGage(fight.beads.gyokuPower);
     theatre.ui->OfferCommands();
 }
 

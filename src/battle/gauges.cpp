@@ -71,9 +71,13 @@ void GOS_PowerGage::ResetDownHeal() {
 
 void GOS_PowerGage::SetGageDisps() {
     if (defWSize == 0) return;
-    SetFill(*powerGage, defWSize, held.now);
+    SetGageDispOne(*powerGage, held.now);
+    ResetColorGage();
+}
+
+void GOS_PowerGage::ResetColorGage() {
     for (int kind = 0; kind < BEAD_KINDS; ++kind)
-        SetFill(*colorGage[kind], defWSize, kind == colorNumber ? chosen.now : 0);
+        SetGageDispOne(*colorGage[kind], kind == colorNumber ? chosen.now : 0);
 }
 
 void GOS_PowerLightMag::SetLight(int num, int maxNum) {
@@ -105,7 +109,12 @@ void GOS_ENEMY_STATUSBAR::SetEnemyHpGage(float percent) {
 
 void GOS_ENEMY_STATUSBAR::DropFrom(float y) {
     node->setActive(true);
+    SetDefaultPos();
+    SetUpper();
     node->localPosition.y = y;
+}
+
+void GOS_ENEMY_STATUSBAR::SetUpper() {
     fallSpeed = 10;
     landingsLeft = 10;
 }

@@ -17,6 +17,8 @@ public:
     bool Proc() override;
 
     void InitPower(bool isOn);
+    /// A chosen bead is full and held again.
+    void SetCancelGage() { InitPower(true); }
     /// Fills the bead, and blinks it until ChargeGage.
     void SetChargeGage();
     void ChargeGage() { isBlinking = false; }
@@ -36,6 +38,10 @@ private:
     };
 
     void SetGageDisps();
+    /// Shows the chosen kind's colour alone.
+    void ResetColorGage();
+    /// A fill that grows to the right, at this percent of the bead's width.
+    void SetGageDispOne(SpriteRenderer& sprite, float point) const { SetFill(sprite, defWSize, point); }
 
     Level held, chosen;
     int colorNumber = BEAD_NONE;
@@ -66,7 +72,12 @@ public:
     /// A weak enemy gets a short gauge.
     void SetEnemyStatus(const std::string& name, int gaugePercent);
     void SetEnemyHpGage(float percent);
+    /// Drops from this height onto where the plate stands now.
     void DropFrom(float y);
+    /// Where it comes to rest.
+    void SetDefaultPos() { restY = node->localPosition.y; }
+    /// Starts the fall, which bounces ten times.
+    void SetUpper();
 
     NodeRef disp;
     Ref<Label> nameText;

@@ -24,10 +24,14 @@ Ref<GOS_PuppetArm> GOS_PuppetArm::Create(BattleSide side, int slot, const std::s
     arm->pptImage->localPosition = {isParty ? 8 : -8, 223};
     NodeTools::SetMaskInteractionAllChildren(holder);
 
-    arm->x.value = (1100 + 100 * slot) * (isParty ? 1 : -1);
-    arm->y.value = -700;
-    arm->Move();
+    arm->SetSideOut(side, slot);
     return arm;
+}
+
+void GOS_PuppetArm::SetSideOut(int side, int num) {
+    x.value = static_cast<float>((-100 * num - 1100) * (2 * side - 1));
+    y.value = -700;
+    Move();
 }
 
 void GOS_PuppetArm::SetAction(int aNum) {
@@ -39,6 +43,7 @@ void GOS_PuppetArm::SetAction(int aNum) {
 
 void GOS_PuppetArm::SetBrightness(float white) {
     brightness = white;
+    for (const Ref<SpriteRenderer>& part : pptImage->getAllInChildren<SpriteRenderer>()) part->color.a = 1;
     Paint();
 }
 

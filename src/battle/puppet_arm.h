@@ -13,11 +13,15 @@ public:
 
     /// A negative number is ignored.
     void SetAction(int aNum);
+    /// Sends the arm into the wings of its side, further out by slot.
+    void SetSideOut(int side, int num);
+    /// Its place in the line, which its motions are taken from.
+    void SetAddDefaultPos(float addX, float addY) { baseAdd = {addX, addY}; }
     /// Motions that go for a target go for this one.
     void SetTargetAddPos(const GOS_PuppetArm& target) { targetAdd = target.baseAdd; }
     /// Turns the picture white for a moment.
     void Flash() { flashFrames = FLASH_FRAMES; }
-    /// 1 is its own colours, 0 a silhouette.
+    /// 1 is its own colours, 0 a silhouette. Every part is made opaque.
     void SetBrightness(float white);
 
     NodeRef hijiObject;   ///< The elbow.

@@ -85,19 +85,24 @@ void Rewards::ShowRewardList(NodeRef rWindow, const std::string& title, int genr
     board.Finish();
 }
 
-int DispTreasureTotal(SceneObjectManager_Battle& scene, const FoundTreasure& found) {
+int SetBoardGetTreasure(GOS_ScrollBoard& boardObj, const FoundTreasure& found) {
     constexpr int PRICE_WIDTH = 180;
     int total = 0;
-    scene.otakaraBoard->Clear();
+    boardObj.Clear();
     for (const auto& [sachiID, count] : found.Entries()) {
         const SachiItemData& treasure = GM->sachiItem[sachiID];
         const NodeRef price = NodeTools::createPrefab("ItemOnList", {}, true);
         price->get<GOS_ItemOnList>()->SetToMoney(treasure.price, PRICE_WIDTH, true);
-        const NodeRef row = scene.otakaraBoard->AddRow("SachiElement")->get<PrefabObject>()->exObect[0];
+        const NodeRef row = boardObj.AddRow("SachiElement")->get<PrefabObject>()->exObect[0];
         row->get<GOS_ItemOnList>()->SetToGetSachi(treasure.name, count, price, treasure.icon, treasure.baseRare);
         total += treasure.price * count;
     }
-    scene.otakaraBoard->Finish();
+    boardObj.Finish();
+    return total;
+}
+
+int DispTreasureTotal(SceneObjectManager_Battle& scene, const FoundTreasure& found) {
+    const int total = SetBoardGetTreasure(*scene.otakaraBoard, found);
     scene.otakaraTotal->text = std::to_string(total);
     scene.otakaraWindow->setActive(true);
     return total;

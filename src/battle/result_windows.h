@@ -28,5 +28,7 @@ public:
     Ref<GOS_ItemOnList> itemList;
 };
 
+/// Lists the treasure found on the board, and answers what it all sells for.
+int SetBoardGetTreasure(GOS_ScrollBoard& boardObj, const FoundTreasure& found);
 /// Lists the treasure in its window, shows the window, and answers what it all sells for.
 int DispTreasureTotal(SceneObjectManager_Battle& scene, const FoundTreasure& found);

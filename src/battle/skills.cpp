@@ -19,8 +19,8 @@ BattlerStats Scaled(const BattlerStats& stats, int percent) {
 /// One skill landing on one target.
 class Impact {
 public:
-    Impact(Fight& fight, const SkillData& skill, BattleCharaData& user, BattleCharaData& target)
-        : fight(fight), view(fight.view), skill(skill), user(user), target(target) {}
+    Impact(Fight& fight, int skillID, BattleCharaData& user, BattleCharaData& target)
+        : fight(fight), view(fight.view), skillID(skillID), skill(fight.Skill(skillID)), user(user), target(target) {}
 
     void Resolve() {
         const int genre = GenreOf(skill);
@@ -88,7 +88,7 @@ private:
 
     void ApplyBuff(int buff) {
         if (Random(0, 100) >= skill.acc) return LogResisted();
-        if (!target.AddBuffer(buff, skill.power, TurnsOf(skill))) {
+        if (target.AddBuffer(buff, skill.power, TurnsOf(skill)) == 0) {
             view.EntryBattleLog(Text{skill.name + "の効果がなかった", skill.name + " has no effect."});
         } else {
             ShowHit();
@@ -159,7 +159,7 @@ private:
             Text{"ミス！" + target.name + "に効かなかった", "Miss! It has no effect on " + target.name + "."});
     }
 
-    void LogHit() { fight.EntrySkillLog(skill.hitlog, skill, user, target); }
+    void LogHit() { fight.EntrySkillHitLog(skillID, user, target); }
     void PlayHitEffect() { view.SetSkillEffect(skill.hitEffect, user, target); }
 
     void ShowHit() {
@@ -169,6 +169,7 @@ private:
 
     Fight& fight;
     FightView& view;
+    const int skillID; ///< The user's `useSkill` may change meanwhile, to an added effect of its own.
     const SkillData& skill;
     BattleCharaData& user;
     BattleCharaData& target;
@@ -187,16 +188,14 @@ Battlers SkillTargets(const Fight& fight, const SkillData& skill, const BattleCh
 }
 
 void impactSkill(Fight& fight, BattleCharaData& user) {
-    const SkillData& skill = fight.Skill(user.useSkill);
-    for (BattleCharaData* target : SkillTargets(fight, skill, user, user.useTarget)) {
-        Impact(fight, skill, user, *target).Resolve();
+    const int skillID = user.useSkill;
+    for (BattleCharaData* target : SkillTargets(fight, fight.Skill(skillID), user, user.useTarget)) {
+        Impact(fight, skillID, user, *target).Resolve();
     }
 }
 
 int AddBattleStatus(int buff, BattleCharaData& target, int power, int turns, bool isSim) {
-    const int gain = target.BuffGain(buff, power, turns);
-    if (!isSim) target.AddBuffer(buff, power, turns);
-    return gain;
+    return isSim ? target.BuffGain(buff, power, turns) : target.AddBuffer(buff, power, turns);
 }
 
 bool CheckFinishBuff(Fight& fight) {

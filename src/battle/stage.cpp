@@ -5,6 +5,7 @@
 SCRIPT_TYPE(GOS_BattleStage, PrefabObject) {
     STORED(FieldObject, frontItem, farItem, frontLastObject, farLastObject);
     OPTIONAL(FrontObject, FarObject, WeatherObject);
+    OPTIONAL(fieldSpeed, frontSpeed, farSpeed, fieldSpeedGoal, frontSpeedGoal, farSpeedGoal);
 }
 SCRIPT_TYPE(GOS_WEATER_RAIN, PrefabObject) {
     STORED(rains);
@@ -30,6 +31,10 @@ void RollPiece(SceneNode& piece, float speed, int loopWidth) {
     if (x < PIECE_WRAP_X - loopWidth) x += loopWidth;
 }
 
+void Ease(float& speed, float goal, float step) {
+    speed = std::clamp(goal, speed - step, speed + step);
+}
+
 /// The scenery is moved by hand.
 float Jiggle() {
     return RandomFloat(-1, 1);
@@ -51,9 +56,9 @@ void GOS_BattleStage::begin() {
 }
 
 void GOS_BattleStage::ChangeSpeed(float field, float front, float far) {
-    fieldSpeed.goal = field;
-    frontSpeed.goal = front;
-    farSpeed.goal = far;
+    fieldSpeedGoal = field;
+    frontSpeedGoal = front;
+    farSpeedGoal = far;
 }
 
 void GOS_BattleStage::WeatherActive(bool isOn) {
@@ -62,22 +67,22 @@ void GOS_BattleStage::WeatherActive(bool isOn) {
 
 bool GOS_BattleStage::Proc() {
     rollOn = std::clamp(rollOn + (isRolling ? 30 : -3), 0, 100);
-    fieldSpeed.Ease(0.05f);
-    frontSpeed.Ease(0.025f);
-    farSpeed.Ease(0.025f);
+    Ease(fieldSpeed, fieldSpeedGoal, 0.05f);
+    Ease(frontSpeed, frontSpeedGoal, 0.025f);
+    Ease(farSpeed, farSpeedGoal, 0.025f);
     if (rollOn > 0) Roll();
     return true;
 }
 
 void GOS_BattleStage::Roll() {
     Vec3& ground = FieldObject->localPosition;
-    ground.x = std::fmod(ground.x + fieldSpeed.now * rollOn / 100 + FIELD_REPEAT, FIELD_REPEAT);
+    ground.x = std::fmod(ground.x + fieldSpeed * rollOn / 100 + FIELD_REPEAT, FIELD_REPEAT);
     ground.y = fieldDefY + Jiggle();
     for (const NodeRef& piece : frontItem) {
-        RollPiece(*piece, frontSpeed.now, frontWidth);
+        RollPiece(*piece, frontSpeed, frontWidth);
         piece->localPosition.y = Jiggle();
     }
-    for (const NodeRef& piece : farItem) RollPiece(*piece, farSpeed.now, farWidth);
+    for (const NodeRef& piece : farItem) RollPiece(*piece, farSpeed, farWidth);
 }
 
 bool GOS_WEATER_RAIN::Proc() {

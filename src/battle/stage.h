@@ -15,19 +15,16 @@ public:
     void WeatherActive(bool isOn);
 
     NodeRef FieldObject, FrontObject, FarObject, WeatherObject;
+    // Speeds in units a frame: each layer's own, and the one that it eases toward. A template may set its own.
+    float fieldSpeed = 2.5f, frontSpeed = 4, farSpeed = 0.5f;
+    float fieldSpeedGoal = 2.5f, frontSpeedGoal = 4, farSpeedGoal = 0.5f;
     List<NodeRef> frontItem, farItem;
     /// The leftmost piece of each layer, which tells how long its loop is.
     NodeRef frontLastObject, farLastObject;
 
 private:
-    struct Speed {
-        void Ease(float step) { now = std::clamp(goal, now - step, now + step); }
-        float now, goal;
-    };
-
     void Roll();
 
-    Speed fieldSpeed{2.5f, 2.5f}, frontSpeed{4, 4}, farSpeed{0.5f, 0.5f};
     int frontWidth = 0, farWidth = 0;
     float fieldDefY = 0;
     int rollOn = 0; ///< Percent of the ground's speed: it starts briskly and coasts to a stop.

@@ -17,7 +17,7 @@ Ref<GOS_PuppetArm> EntryPuppet(const BattleCharaData& who, const std::string& pi
                                NodeRef parent) {
     const Vec3 pos{0, -150, place.y / 1000 - 200.2f + (isBackPos ? 1 : 0)};
     const auto arm = GOS_PuppetArm::Create(static_cast<BattleSide>(who.pos_side), who.cID, picture, pos, parent);
-    arm->baseAdd = place;
+    arm->SetAddDefaultPos(place.x, place.y);
     arm->SetAction(who.IsDog() ? ALLY_KIHON : ENEMY_KIHON);
     return arm;
 }
@@ -37,6 +37,10 @@ Vec2 EffectOrigin(const SceneObjectManager_Battle& scene) {
     return scene.BattleCenter->position().xy() + Vec2{anchor, anchor};
 }
 
+Vec2 CentreOf(const SceneObjectManager_Battle& scene) {
+    return scene.BattleCenter->position().xy();
+}
+
 void Move(GOS_BattleDoor& door, bool toOpen) {
     toOpen ? door.openDoor() : door.closeDoor();
 }
@@ -45,7 +49,7 @@ void Move(GOS_BattleDoor& door, bool toOpen) {
 
 Theatre::Theatre(Ref<SceneObjectManager_Battle> scene, const Fight& fight)
     : scene(scene), ui(scene->battleUI), log(scene->BattleMessage, scene->logWaitMark),
-      effects(scene->efColorScreen, EffectOrigin(*scene)), fight(fight) {
+      effects(scene->efColorScreen, EffectOrigin(*scene), CentreOf(*scene)), fight(fight) {
     scene->initStartObject();
     SwitchBUIDisp(PANEL_HIDE_AT_ONCE);
 }
@@ -130,14 +134,21 @@ void Theatre::SetSkillEffect(int script, const BattleCharaData& actor, const Bat
 }
 
 void Theatre::ShowHp(const BattleCharaData& who) {
-    if (who.IsDog()) return ui->SetDogHpString(fight.dogsHp, fight.dogsHpMax);
+    if (who.IsDog()) {
+        ui->SetHpGage(fight.dogsHp * 100.f / fight.dogsHpMax);
+        return ui->SetDogHpString(fight.dogsHp, fight.dogsHpMax);
+    }
     ui->enemyStatus[who.cID]->SetEnemyHpGage(who.st_hp * 100.f / who.st_hpMax);
 }
 
 void Theatre::ShowDamage(const BattleCharaData& who, int damage) {
     const Ref<GOS_PuppetArm> puppet = PuppetOf(who);
     puppet->Flash();
-    FlyNumber(damage, puppet->targetPoint->position().xy() + Vec2{0, 100});
+    FlyNumber(damage, effects.centerXY + GetCenterDistanse(who) + Vec2{0, 100});
+}
+
+Vec2 Theatre::GetCenterDistanse(const BattleCharaData& who) const {
+    return ::GetCenterDistanse(*PuppetOf(who), effects.centerXY);
 }
 
 void Theatre::ShowBeadGranted(int bead) {

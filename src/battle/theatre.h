@@ -29,6 +29,9 @@ public:
         return puppetObj[side].has(slot) ? puppetObj[side][slot] : nullptr;
     }
 
+    /// Where effects and numbers land on the combatant, from the battle's centre.
+    Vec2 GetCenterDistanse(const BattleCharaData& who) const;
+
     void ShowEnemy(const BattleCharaData& enemy) override;
     void ShowEnemyName(const BattleCharaData& enemy) override;
     void SetBattleAction(const BattleCharaData& who, int action) override;

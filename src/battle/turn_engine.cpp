@@ -22,12 +22,14 @@ constexpr int REINFORCEMENT_PAUSE_FRAMES = 150;
 constexpr int DEFEAT_LINE_AT = 60;
 constexpr int FALL_AT = 30;
 
-int SpeedKey(const BattleCharaData& who, const SkillData& skill) {
-    const int half = who.GetSpd() / 2;
-    return Random(0, half) + half + 100 * skill.speed;
-}
-
 } // namespace
+
+int SpeedKey(const BattleCharaData& who, const SkillData& skill) {
+    // The base keeps the key of the slowest skill above nought.
+    constexpr int BASE_KEY = 400;
+    const int half = who.GetSpd() / 2;
+    return Random(0, half) + half + 100 * skill.speed + BASE_KEY;
+}
 
 void SortBySpeedKey(Battlers& battlers, List<int> keys) {
     for (int front = 0; front < keys.count(); ++front) {
@@ -103,7 +105,7 @@ void TurnEngine::PickActor() {
     if (fight.beads.useGyokuPower > 0) return StartAction(fight.battleCDog[0], fight.beads.TakeSkill(), SIGNAL_PARTY);
     if (fight.counterQueue.empty()) return StartListedAction(*fight.btChara[nextInList++]);
     const Fight::ExtraAction extra = fight.counterQueue[0];
-    fight.counterQueue.erase(fight.counterQueue.begin());
+    fight.RemoveCounterData(0);
     StartAction(*extra.actor, extra.skill, extra.target->signal);
 }
 
@@ -132,7 +134,7 @@ void TurnEngine::StartAction(BattleCharaData& actor, int skillID, int targetSign
     SetEffectToTarget(skill, actor, target);
     view.AimAt(actor, target);
     view.RestartLog();
-    fight.EntrySkillLog(skill.log, skill, actor, target);
+    fight.EntrySkillLog(skillID, actor, target);
 
     quietFrames = 0;
     isFinishAction = false;
@@ -201,14 +203,14 @@ bool TurnEngine::RunDeathCountdowns() {
 
 void TurnEngine::FinishAction() {
     view.RestartLog();
-    if (HasNextActor()) return GoTo(TURN_PICK_ACTOR);
+    if (GetNextBattlerNumber() != NO_ACTOR) return GoTo(TURN_PICK_ACTOR);
 
     Fight::Regeneration& wind = fight.regeneration;
     if (wind.turnsLeft > 0 && !isDoneRegene) {
         fight.EntryCounter(*wind.user, wind.skill, *wind.user);
         --wind.turnsLeft;
         isDoneRegene = true;
-        return GoTo(TURN_PICK_ACTOR);
+        if (GetNextBattlerNumber() != NO_ACTOR) return GoTo(TURN_PICK_ACTOR);
     }
 
     GoTo(CheckFinishBuff(fight) ? TURN_WEAR_OFF_PAUSE : TURN_END);
@@ -217,11 +219,13 @@ void TurnEngine::FinishAction() {
 }
 
 /// Drops counters against the fallen and steps over the fallen in the turn list.
-bool TurnEngine::HasNextActor() {
-    auto& queue = fight.counterQueue;
-    while (!queue.empty() && !queue[0].target->isLive) queue.erase(queue.begin());
+int TurnEngine::GetNextBattlerNumber() {
+    while (!fight.counterQueue.empty()) {
+        if (fight.CheckTargetLive(0)) return COUNTER_FRONT;
+        fight.RemoveCounterData(0);
+    }
     while (nextInList < fight.btChara.count() && !fight.btChara[nextInList]->isLive) ++nextInList;
-    return !queue.empty() || nextInList < fight.btChara.count();
+    return nextInList < fight.btChara.count() ? nextInList : NO_ACTOR;
 }
 
 void TurnEngine::EnterReinforcements() {

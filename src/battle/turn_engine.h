@@ -19,6 +19,8 @@ enum TurnStep : int {
 
 enum class TurnOutcome { Running, NextTurn, Won, Lost };
 
+/// Where a combatant stands in the turn order: its speed, a lot, and the quickness of the skill that it has chosen.
+int SpeedKey(const BattleCharaData& who, const SkillData& skill);
 /// Sorts the fastest to the front. Combatants with equal keys change places.
 void SortBySpeedKey(Battlers& battlers, List<int> keys);
 
@@ -35,6 +37,7 @@ public:
 
 private:
     enum class Standing { Undecided, Won, Lost, Reviving };
+    static constexpr int COUNTER_FRONT = 100, NO_ACTOR = -1;
 
     void GoTo(TurnStep next);
     void Conclude(TurnOutcome how);
@@ -49,7 +52,9 @@ private:
     void RunAction();
     bool SetTimerProc();
     bool RunDeathCountdowns();
-    bool HasNextActor();
+    /// The place in the turn list of who acts next: COUNTER_FRONT for the counter queue, NO_ACTOR when the turn is
+    /// over.
+    int GetNextBattlerNumber();
     void FinishAction();
 
     void EnterReinforcements();

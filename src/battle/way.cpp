@@ -17,7 +17,12 @@ constexpr float WALKING_SPEED = 0.25f;
 
 } // namespace
 
-BattleWay::BattleWay(const BattleStageData& stage, NodeRef bar, NodeRef marker) : marker(marker) {
+BattleWay::BattleWay(NodeRef bar, NodeRef marker) : bar(bar), marker(marker) {
+    SetDogPos();
+}
+
+void BattleWay::SetProgressWay(const BattleStageData& stage) {
+    battlePoint = {};
     decltype(battlePoint) icons;
     for (int i = 0; i < stage.pointNumber && battlePoint.has(i + 1); ++i) {
         battlePoint[i + 1] = stage.pointPos[i];
@@ -28,7 +33,6 @@ BattleWay::BattleWay(const BattleStageData& stage, NodeRef bar, NodeRef marker) 
         icon->localPosition = {BAR_HALF_WIDTH - 2 * BAR_HALF_WIDTH * battlePoint[i] / 100, 51, -0.5};
         ShowOnly(icon->get<GOS_WayIcon>()->icons, icons[i]);
     }
-    SetDogPos();
 }
 
 bool BattleWay::HeadFor(int point) {

@@ -12,8 +12,11 @@ public:
 /// The party's progress along the stage, from 0 to 100, and the bar that shows it.
 class BattleWay {
 public:
-    /// Puts the stage's way icons on the bar, and the party's marker at its start.
-    BattleWay(const BattleStageData& stage, NodeRef bar, NodeRef marker);
+    /// Puts the party's marker at the start.
+    BattleWay(NodeRef bar, NodeRef marker);
+
+    /// Puts the stage's way icons on the bar.
+    void SetProgressWay(const BattleStageData& stage);
 
     /// False when the party already stands at that way point.
     bool HeadFor(int point);
@@ -23,7 +26,7 @@ public:
 private:
     void SetDogPos();
 
-    NodeRef marker;
+    NodeRef bar, marker;
     Table<int, 10> battlePoint; ///< Entry 0 is the start.
     int battleStepNow = 0, battleStepNext = 0;
     float progressPoint = 0;

@@ -4,11 +4,13 @@
 #include "battle/combatant.h"
 #include "battle/damage.h"
 #include "battle/skills.h"
+#include "battle/stage.h"
 #include "battle/treasure.h"
 #include "battle/turn_engine.h"
 #include "data/ids.h"
 #include "data/master_records.h"
 #include "support/test_engine.h"
+#include "tamlib/node_tools.h"
 
 namespace {
 
@@ -87,6 +89,27 @@ TEST_F(BattleRules, OnlyAStrongerBuffReplacesOne) {
     EXPECT_EQ(who.GetAtk(), 45);
 }
 
+TEST_F(BattleRules, ABuffOfNoTurnsCountsForNothingYetLastsTheTurnAndSixteenFillTheSlots) {
+    BattleCharaData who = Battler({.attack = 100});
+    EXPECT_EQ(who.AddBuffer(BUFF_ATTACK_UP, 20, 0), 0);
+    EXPECT_EQ(who.GetAtk(), 120);
+    EXPECT_FALSE(who.CountDownBuffer(BUFF_ATTACK_UP));
+    EXPECT_EQ(who.GetAtk(), 100);
+
+    // Held with turns to spare, it is replaced by the weightless one.
+    who.AddBuffer(BUFF_ATTACK_UP, 10, 2);
+    EXPECT_EQ(who.AddBuffer(BUFF_ATTACK_UP, 30, 0), -20);
+    EXPECT_EQ(who.GetAtk(), 130);
+    EXPECT_EQ(who.CheckBuffer(BUFF_ATTACK_UP), BattleCharaData::NO_BUFF);
+    EXPECT_EQ(who.GetAtk(), 100);
+
+    for (int id = 1; id <= 16; ++id) EXPECT_NE(who.AddBuffer(id, 5, 1), 0) << id;
+    EXPECT_EQ(who.AddBuffer(17, 5, 1), 0);
+    EXPECT_EQ(who.AddBuffer(BUFF_ATTACK_UP, 50, 3), 0);
+    EXPECT_EQ(who.GetAtk(), 110 * 95 / 100);
+    EXPECT_EQ(who.CheckBuffer(17), BattleCharaData::NO_BUFF);
+}
+
 TEST_F(BattleRules, BuffSlotsKeepTheirOrderAndCloseUp) {
     BattleCharaData who = Battler({});
     for (int buff : {BUFF_SPEED_UP, BUFF_ATTACK_DOWN, BUFF_MAGIC_UP}) AddBattleStatus(buff, who, 10, 2, false);
@@ -95,6 +118,17 @@ TEST_F(BattleRules, BuffSlotsKeepTheirOrderAndCloseUp) {
     who.RemoveBuffer_Number(1);
     who.RemoveBuffer(BUFF_EVASION_UP);
     EXPECT_EQ(who.debug_checkBuff(), "7:10 t(2)8:20 t(3)");
+}
+
+TEST_F(BattleRules, ASpeedKeyStandsOnFourHundred) {
+    const struct {
+        int speed, skillSpeed, luck, key;
+    } cases[] = {{0, 0, 0, 400}, {1, -4, 0, 0}, {40, 0, 0, 420}, {40, 2, 19, 639}};
+    for (const auto& c : cases) {
+        running.random.scripted = {c.luck};
+        EXPECT_EQ(SpeedKey(Battler({.speed = c.speed}), SkillData{.speed = c.skillSpeed}), c.key)
+            << c.speed << " " << c.skillSpeed;
+    }
 }
 
 TEST_F(BattleRules, TheFastestGoFirstAndEqualsChangePlaces) {
@@ -146,6 +180,16 @@ TEST_F(BattleRules, NoMoreThanThreeBeadsNorMoreThanAreHeld) {
         beads.Commit();
         EXPECT_EQ(beads.TakeSkill(), 152 + most);
     }
+}
+
+TEST_F(BattleRules, AStageRollsAtTheSpeedOfItsTemplate) {
+    const NodeRef node = NodeTools::createPrefab("Test/RollingStage", {}, true);
+    runFrames();
+    const Ref<GOS_BattleStage> stage = node->get<GOS_BattleStage>();
+    stage->StartRoll();
+    for (int frame = 0; frame < 4; ++frame) stage->Proc();
+    // It takes four frames to get going: 30, 60, 90 and 100 percent.
+    EXPECT_NEAR(node->findChild("field")->localPosition.x, 10 * 2.8f, 0.001f);
 }
 
 TEST_F(BattleRules, FoundTreasureAddsUpWithinItsLimits) {

@@ -2,7 +2,9 @@
 
 #include "battle/battle.h"
 
+#include "battle/effects.h"
 #include "battle/puppet_arm.h"
+#include "battle/stage.h"
 #include "control/room_test.h"
 
 #include <sstream>
@@ -79,6 +81,59 @@ TEST_F(BattleScene, AMapTakenAlongByChoiceIsNotSpent) {
     Do("tap BTN_DONE");
     EXPECT_EQ(GM->CheckItemHaveValue(ITEM_MAP_FIRST), 1);
     EXPECT_TRUE(GM->RemoveListupBattle(300));
+}
+
+TEST_F(BattleScene, TheLastMapTakesTheBattleAndItsFlagWithIt) {
+    GM->GetQuestItem(ITEM_MAP_FIRST, 2);
+    GM->EntryListupBattle(450);
+    GM->questFlag_ON(450);
+    for (int left : {1, 0}) {
+        Do("set_out 450 0:1:1 1:4:2 2:3:3");
+        Do("watch until phase == 780");
+        Do("tap BTN_DONE");
+        EXPECT_EQ(GM->CheckItemHaveValue(ITEM_MAP_FIRST), left);
+        EXPECT_EQ(GM->checkQuestFlag(450), left > 0);
+        EXPECT_EQ(GM->RemoveListupBattle(450), left > 0);
+        GM->EntryListupBattle(450);
+        Do("watch until idle");
+    }
+}
+
+TEST_F(BattleScene, AChestWaitsForTheScriptsThatRunBeforeTheStageScriptGoesOn) {
+    GM->GetQuestItem(ITEM_MAP_FIRST, 1);
+    GM->EntryListupBattle(450);
+    Do("set_out 450 0:1:1 1:4:2 2:3:3");
+    Do("watch until phase == 720");
+    // Talks that nobody taps through fill every slot that the stage script could go on in.
+    while (GP::gEvt->isSlot(GP::gEvt->setEventer(BATTLE_EVENT_FILE, "X_EV_TT_BATTLE_TALK1"))) {
+    }
+    player.runFrames(200);
+    EXPECT_EQ(GM->eventPhase, CHEST_TREASURE);
+    GP::gEvt->allEventerFinish();
+    player.runFrames(2);
+    EXPECT_NE(GM->eventPhase, CHEST_TREASURE);
+    EXPECT_GT(GP::gEvt->activeEventCount, 0);
+}
+
+TEST_F(BattleScene, ATintedEnemyIsOpaqueAndAColourScreenGoesTheWayItIsSent) {
+    Do("set_out 300 0");
+    Do("wait until phase == 1200");
+    const NodeRef picture = battle().theatre.PuppetAt(SIDE_ENEMY, 0)->pptImage;
+    for (const Ref<SpriteRenderer>& part : picture->getAllInChildren<SpriteRenderer>()) part->color.a = 0.5;
+    GM->ChangeShadowEnemy(0, 0.25f);
+    for (const Ref<SpriteRenderer>& part : picture->getAllInChildren<SpriteRenderer>())
+        EXPECT_EQ(part->color, (Color{0.25, 0.25, 0.25, 1}));
+
+    // A step away from the goal goes on past the clear screen, and a step back starts from where it got to.
+    GOS_EfColorcreen& screen = *battle().theatre.scene->efColorScreen;
+    screen.StartOn(Color::white(), 0.5f, -0.1f);
+    player.runFrames(5);
+    EXPECT_TRUE(screen.node->activeSelf());
+    screen.StartOn(Color::white(), 0.5f, 0.1f);
+    player.runFrames(4);
+    EXPECT_EQ(screen.screenSprite->color.a, 0);
+    player.runFrames(3);
+    EXPECT_GT(screen.screenSprite->color.a, 0);
 }
 
 TEST_F(BattleScene, ADutyReportGivesOneCharmAlsoAfterAHardBattle) {

@@ -203,6 +203,35 @@ TEST_F(BattleRoutine, SuzakuBuildsUpToHerGemAndThenTires) {
     EXPECT_EQ(play.fight.autoBattlePlan, Burst);
 }
 
+TEST_F(BattleRoutine, EachStepOfARoutineKeepsToItsOwnState) {
+    const struct {
+        const char* what;
+        int enemy, bossPhase, thinkPhase, thinkTurn, skill, thinkPhaseAfter;
+        BattlePlan plan;
+    } cases[] = {
+        {"calm Suzaku, once she has moved on", ENEMY_SUZAKU_CALM, SUZAKU_PROVOKED, 1, 0, FREE, 1, Normal},
+        {"the champion told to crouch", ENEMY_CHAMPION, BOSS_OPENING, 1, 1, 72, 2, Normal},
+        {"the champion told to go all out", ENEMY_CHAMPION, BOSS_OPENING, 5, 1, 73, 6, Normal},
+        {"the champion past his last step", ENEMY_CHAMPION, BOSS_OPENING, 7, 1, FREE, 7, Normal},
+        {"Suzaku past her gem", ENEMY_SUZAKU, SUZAKU_ABLAZE, 5, 0, FREE, 5, Normal},
+        {"Suzaku past her scripts", ENEMY_SUZAKU, SUZAKU_SPENT + 1, 0, 0, FREE, 0, Normal},
+        {"Suzaku spent before her last warning", ENEMY_SUZAKU, SUZAKU_SPENT, 2, 0, FREE, 2, Normal},
+        {"Suzaku spent after it", ENEMY_SUZAKU, SUZAKU_SPENT, 3, 0, FREE, 3, Burst},
+        {"Suzaku spent for longer than her routine", ENEMY_SUZAKU, SUZAKU_SPENT, 3, 5, FREE, 3, Burst},
+    };
+    for (const auto& c : cases) {
+        play.fight.EntryEnemies({NOBODY, c.enemy, NOBODY}, BOSS_NONE);
+        play.fight.bScriptePhase = c.bossPhase;
+        play.fight.autoBattlePlan = Normal;
+        BattleCharaData::Routine& routine = play.fight.battleCEnemy[BOSS_SLOT].routine;
+        routine.thinkPhase = c.thinkPhase;
+        routine.thinkTurn = c.thinkTurn;
+        EXPECT_EQ(Routine(100, 1), Ints{c.skill}) << c.what;
+        EXPECT_EQ(routine.thinkPhase, c.thinkPhaseAfter) << c.what;
+        EXPECT_EQ(play.fight.autoBattlePlan, c.plan) << c.what;
+    }
+}
+
 TEST_F(BattleRoutine, TheChampionCallsHisFrogsAsHeWeakens) {
     play.fight.EntryEnemies({NOBODY, ENEMY_CHAMPION, NOBODY}, BOSS_NONE);
     EXPECT_EQ(Routine(100, 5), (Ints{74, 66, 66, 71, 55}));
