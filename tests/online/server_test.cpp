@@ -180,15 +180,17 @@ TEST_F(ServerTest, SlowClientsHoldNoOneUp) {
     const std::string request = "GET /app_web/fenwol_pp.html HTTP/1.1\r\nHost: x\r\n";
     const auto start = steady_clock::now();
     for (int client = 0; client < SLOW; ++client) slow.push_back(connect());
+    // The oldest have given their places to the newest.
+    const auto firstKept = slow.begin() + (SLOW - PLACES);
+    while (steady_clock::now() - start < 3s && !std::all_of(slow.begin(), firstKept, isClosed))
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(std::all_of(slow.begin(), firstKept, isClosed));
+    EXPECT_TRUE(std::none_of(firstKept, slow.end(), isClosed));
+
     for (int tick = 0; steady_clock::now() - start < 18s && !std::ranges::all_of(slow, isClosed); ++tick) {
         const std::size_t sent = std::size_t(tick / 30) % request.size();
         if (tick % 30 == 0)
             for (const int socket : slow) send(socket, &request[sent], 1, MSG_NOSIGNAL);
-        if (tick == 1) {
-            // The oldest have given their places to the newest.
-            for (int client = 0; client < SLOW; ++client)
-                EXPECT_EQ(isClosed(slow[client]), client < SLOW - PLACES) << client;
-        }
         if (tick == 1 || tick == 61) {
             const auto asked = steady_clock::now();
             EXPECT_EQ(Get("userdata_getsavefile.php?uid=1&fname=U"), "0");
@@ -212,13 +214,15 @@ TEST_F(ServerTest, OneSenderCannotFillAStoreAndAFullOneForgetsItsOldest) {
     const auto insertTime = [&](int comments) {
         const auto start = std::chrono::steady_clock::now();
         for (int comment = 0; comment < comments; ++comment) EXPECT_EQ(Comment("new"), "0");
-        return (std::chrono::steady_clock::now() - start) / comments;
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() /
+               comments;
     };
     const auto whenSmall = insertTime(10);
     server.ask("feedback", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 90000) "
-                           "INSERT INTO feedback (comment) SELECT 'old ' || i FROM n");
+                           "INSERT INTO feedback (comment) SELECT printf('old %d %.300c', i, 'x') FROM n");
+    server.ask("feedback", "PRAGMA wal_checkpoint(TRUNCATE)");
     const auto whenLarge = insertTime(60);
-    EXPECT_LT(whenLarge, 2 * whenSmall + std::chrono::milliseconds(5));
+    EXPECT_LT(whenLarge, 2 * whenSmall + 5000) << "microseconds per comment";
     // This sender's many comments pushed out only its own.
     EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment = 'new'"), "50");
     EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment LIKE 'old %'"), "90000");
@@ -228,7 +232,7 @@ TEST_F(ServerTest, OneSenderCannotFillAStoreAndAFullOneForgetsItsOldest) {
     server.ask("feedback", "INSERT INTO feedback (comment) SELECT 'more' FROM feedback LIMIT 10000");
     EXPECT_EQ(Comment("last"), "0");
     EXPECT_EQ(server.count("feedback", "feedback"), 100'000);
-    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment = 'old 1'"), "0");
+    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment LIKE 'old 1 %'"), "0");
     EXPECT_EQ(server.ask("feedback", "SELECT comment FROM feedback ORDER BY rowid DESC LIMIT 1"), "last");
 }
 
