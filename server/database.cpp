@@ -39,6 +39,20 @@ Database::Database(const std::filesystem::path& file, const char* schema) : conn
         check(opened, sqlite3_exec(opened, sql, nullptr, nullptr, nullptr));
 }
 
+void Database::addColumn(const std::string& table, const std::string& definition) {
+    const std::string column = definition.substr(0, definition.find(' '));
+    transact([&](Transaction& store) {
+        const std::string sql = "SELECT count(*) FROM pragma_table_info(?) WHERE name = ?";
+        if (store.number(sql, {table, column}) == 0) store.run("ALTER TABLE " + table + " ADD COLUMN " + definition);
+        return std::string();
+    });
+}
+
+void Database::execute(const char* sql) {
+    const std::lock_guard lock(mutex);
+    check(connection.get(), sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
 void Database::rollBack() {
     sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }

@@ -35,6 +35,11 @@ public:
 
     Database(const std::filesystem::path& file, const char* schema);
 
+    /// For a file made before the table had the column. `definition` is the column's name and type.
+    void addColumn(const std::string& table, const std::string& definition);
+    /// Runs statements that `schema` cannot hold because they need a column that `addColumn` adds.
+    void execute(const char* sql);
+
     template <class Work> std::string transact(Work work) {
         const std::lock_guard lock(mutex);
         Transaction transaction(connection.get());

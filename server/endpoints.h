@@ -11,5 +11,5 @@ void addTransfers(const Routes& routes, const std::filesystem::path& dataFolder)
 /// The testers' save board. It has no login: whoever reaches it can read and change every backup.
 void addBackups(const Routes& routes, const std::filesystem::path& dataFolder);
 void addFeedback(const Routes& routes, const std::filesystem::path& dataFolder);
-/// The notices and the pages, read from the site folder at every request.
-void addSite(const Routes& routes, const std::filesystem::path& siteFolder, const std::string& scheme);
+/// The notices and the pages, read from the site folder at every request. Links to pages begin with `origin`.
+void addSite(const Routes& routes, const std::filesystem::path& siteFolder, const std::string& origin);

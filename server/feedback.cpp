@@ -7,18 +7,38 @@ namespace {
 constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS feedback (
         received TEXT, user TEXT, version TEXT, date TEXT, money TEXT, merits TEXT, dogs INTEGER, bosses INTEGER,
-        user_number INTEGER, comment TEXT, device TEXT);
+        user_number INTEGER, comment TEXT, device TEXT, sender TEXT);
 )";
-constexpr long long MOST_COMMENTS = 100'000;
+// Triggers keep the count, so that no insert has to count the table.
+constexpr const char* COUNTING = R"(
+    BEGIN;
+    CREATE INDEX IF NOT EXISTS feedback_by_sender ON feedback (sender);
+    CREATE TABLE IF NOT EXISTS feedback_count (comments INTEGER NOT NULL);
+    INSERT INTO feedback_count SELECT count(*) FROM feedback WHERE NOT EXISTS (SELECT 1 FROM feedback_count);
+    CREATE TRIGGER IF NOT EXISTS feedback_added AFTER INSERT ON feedback BEGIN
+        UPDATE feedback_count SET comments = comments + 1; END;
+    CREATE TRIGGER IF NOT EXISTS feedback_removed AFTER DELETE ON feedback BEGIN
+        UPDATE feedback_count SET comments = comments - 1; END;
+    COMMIT;
+)";
+constexpr long long MOST_COMMENTS = 100'000, MOST_COMMENTS_PER_SENDER = 50;
 constexpr std::size_t LONGEST_COMMENT = 2000;
 
 std::string keep(Database::Transaction& store, const Request& request) {
     const auto text = [&](const char* key) { return textParameter(request, key); };
     const auto integer = [&](const char* key) { return integerParameter(request, key); };
-    require(store.number("SELECT count(*) FROM feedback") < MOST_COMMENTS, STORE_FULL);
-    store.run("INSERT INTO feedback VALUES (datetime(), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    const std::string sender = senderOf(request);
+    store.run("INSERT INTO feedback VALUES (datetime(), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               {text("udname"), text("uver"), text("udate"), text("umoney"), text("utoku"), integer("udogs"),
-               integer("uboss"), integer("udbid"), textParameter(request, "udtext", LONGEST_COMMENT), text("ukisyu")});
+               integer("uboss"), integer("udbid"), textParameter(request, "udtext", LONGEST_COMMENT), text("ukisyu"),
+               sender});
+    // One sender's many comments push out only its own, and a full store forgets its oldest.
+    store.run("DELETE FROM feedback WHERE rowid IN "
+              "(SELECT rowid FROM feedback WHERE sender = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+              {sender, MOST_COMMENTS_PER_SENDER});
+    store.run("DELETE FROM feedback WHERE rowid IN (SELECT rowid FROM feedback ORDER BY rowid LIMIT max(0, "
+              "(SELECT comments FROM feedback_count) - ?))",
+              {MOST_COMMENTS});
     return "0";
 }
 
@@ -26,6 +46,8 @@ std::string keep(Database::Transaction& store, const Request& request) {
 
 void addFeedback(const Routes& routes, const std::filesystem::path& dataFolder) {
     const auto database = std::make_shared<Database>(dataFolder / "feedback.db", SCHEMA);
+    database->addColumn("feedback", "sender TEXT");
+    database->execute(COUNTING);
     routes.get("/fenwol/php/reviewupload.php", [database](const Request& request) {
         return database->transact([&](Database::Transaction& store) { return keep(store, request); });
     });

@@ -1,13 +1,15 @@
 // The game's server: see README.md beside this file.
 
 #include "server/endpoints.h"
+#include "server/gate.h"
 
+#include <csignal>
 #include <fmt/core.h>
 
 namespace {
 
 constexpr const char* USAGE = "usage: fenwol-server --data FOLDER [--site FOLDER] [--host ADDRESS] [--port N]\n"
-                              "       [--certificate FILE --key FILE] [--prefix NAME] [--backups]";
+                              "       [--certificate FILE --key FILE] [--address URL] [--prefix NAME] [--backups]";
 constexpr std::size_t LONGEST_BODY = SAVE_SIZE + 4096;
 constexpr int WAITING_CONNECTIONS = 256;
 
@@ -15,6 +17,8 @@ struct Options {
     std::string data, site = "server/site";
     std::string host = "127.0.0.1", port = "48620";
     std::string certificate, key;
+    /// Where players reach this server; by default where it listens.
+    std::string address;
     std::string prefix = "demo975318642Q";
     bool backups = false;
 };
@@ -22,9 +26,9 @@ struct Options {
 Options readOptions(const std::vector<std::string>& words) {
     Options options;
     const std::map<std::string, std::string*> texts{
-        {"--data", &options.data}, {"--site", &options.site},     {"--host", &options.host},
-        {"--port", &options.port}, {"--prefix", &options.prefix}, {"--certificate", &options.certificate},
-        {"--key", &options.key}};
+        {"--data", &options.data}, {"--site", &options.site},      {"--host", &options.host},
+        {"--port", &options.port}, {"--prefix", &options.prefix},  {"--certificate", &options.certificate},
+        {"--key", &options.key},   {"--address", &options.address}};
     for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string& name = words[at];
         if (name == "--backups")
@@ -35,20 +39,23 @@ Options readOptions(const std::vector<std::string>& words) {
             throw std::runtime_error(USAGE);
     }
     if (options.data.empty() || !std::regex_match(options.prefix, std::regex(R"([\w-]+)")) ||
-        !std::regex_match(options.port, std::regex(R"(\d{1,5})")))
+        !std::regex_match(options.port, std::regex(R"(\d{1,5})")) ||
+        !std::regex_match(options.address, std::regex(R"((https?://[\w.:\[\]-]+)?)")))
         throw std::runtime_error(USAGE);
     return options;
 }
 
 std::unique_ptr<httplib::Server> makeServer(const Options& options) {
+    const Gate::Limits limits{.longestBody = LONGEST_BODY};
     if (!options.certificate.empty()) {
-        auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+        auto server = std::make_unique<GuardedServer<httplib::SSLServer>>(limits, options.certificate.c_str(),
+                                                                          options.key.c_str());
         if (!server->is_valid()) throw std::runtime_error("the certificate or its key cannot be used");
         return server;
     }
     if (options.host != "127.0.0.1" && options.host != "localhost" && options.host != "::1")
         throw std::runtime_error("codes and comments travel in addresses: beyond loopback, give a --certificate");
-    return std::make_unique<httplib::Server>();
+    return std::make_unique<GuardedServer<httplib::Server>>(limits);
 }
 
 /// The limit on a body holds only for one that states its plain length.
@@ -77,23 +84,26 @@ int openPort(httplib::Server& server, const std::string& host, int port) {
 
 bool serve(const Options& options) {
     umask(S_IRWXG | S_IRWXO);
+    signal(SIGPIPE, SIG_IGN); // a client that went away is no reason to stop
     std::filesystem::create_directories(options.data);
     const std::unique_ptr<httplib::Server> server = makeServer(options);
     server->set_default_headers({{"Cache-Control", "no-store"}, {"X-Content-Type-Options", "nosniff"}});
     server->set_payload_max_length(LONGEST_BODY);
     server->set_pre_routing_handler(refuseUnboundedBody);
-    server->set_keep_alive_max_count(1);
     server->set_tcp_nodelay(true);
 
+    const int port = openPort(*server, options.host, std::stoi(options.port));
     const std::string scheme = options.certificate.empty() ? "http" : "https";
+    const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
+    const std::string listening = fmt::format("{}://{}:{}", scheme, host, port);
+
     const Routes everything(*server, ""), saves(*server, "/fenwol/" + options.prefix + "/");
-    addSite(everything, options.site, scheme);
+    addSite(everything, options.site, options.address.empty() ? listening : options.address);
     addFeedback(everything, options.data);
     addTransfers(saves, options.data);
     if (options.backups) addBackups(saves, options.data);
 
-    const int port = openPort(*server, options.host, std::stoi(options.port));
-    std::cout << fmt::format("Listening on {}://{}:{}", scheme, options.host, port) << std::endl;
+    std::cout << "Listening on " << listening << std::endl;
     return server->listen_after_bind();
 }
 

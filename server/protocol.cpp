@@ -1,6 +1,10 @@
 #include "server/protocol.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 namespace {
 
@@ -18,8 +22,10 @@ httplib::Server::Handler toHandler(Routes::Endpoint endpoint, const char* conten
     };
 }
 
+/// The game draws its names at random and the server reads nothing into them; older games wrote their user ID and the
+/// time there.
 bool isUploadName(const std::string& name) {
-    static const std::regex form(R"(fenwol_\d{1,10}_\d{1,20}\.(sav|bin))");
+    static const std::regex form(R"(fenwol_\w{1,64}\.(sav|bin))");
     return std::regex_match(name, form);
 }
 
@@ -57,6 +63,21 @@ httplib::MultipartFormData uploadedSave(const Request& request) {
     httplib::MultipartFormData file = request.get_file_value("file_upload");
     require(file.content.size() == SAVE_SIZE && isUploadName(file.filename));
     return file;
+}
+
+std::string senderOf(const Request& request) {
+    static const std::array<unsigned char, 32> key = [] {
+        std::array<unsigned char, 32> drawn{};
+        if (RAND_bytes(drawn.data(), int(drawn.size())) != 1) throw std::runtime_error("no random numbers");
+        return drawn;
+    }();
+    unsigned char mark[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(request.remote_addr.data()),
+         request.remote_addr.size(), mark, &length);
+    std::string text;
+    for (unsigned at = 0; at < 16; ++at) text += fmt::format("{:02x}", mark[at]);
+    return text;
 }
 
 std::string replyLine(std::string_view text) {

@@ -17,7 +17,8 @@ std::string withBreakMarks(std::string text) {
     return std::regex_replace(text, std::regex("\n"), "%r");
 }
 
-/// `origin` is this server's own address, for notices that link to its pages.
+/// `origin` is this server's own address, for notices that link to its pages. It is never taken from a request,
+/// whose Host could send players anywhere.
 std::string listNotices(const YAML::Node& notices, const std::string& language, bool withTests,
                         const std::string& origin) {
     int count = 0;
@@ -45,11 +46,11 @@ std::string readPage(const std::filesystem::path& file) {
 
 } // namespace
 
-void addSite(const Routes& routes, const std::filesystem::path& siteFolder, const std::string& scheme) {
+void addSite(const Routes& routes, const std::filesystem::path& siteFolder, const std::string& origin) {
     routes.get("/fenwol/php/read_notice(_test)?(_en)?.php", [=](const Request& request) {
         const std::filesystem::path file = siteFolder / "notices.yaml";
         return listNotices(exists(file) ? YAML::LoadFile(file) : YAML::Node(), request.matches[2].matched ? "en" : "ja",
-                           request.matches[1].matched, scheme + "://" + request.get_header_value("Host"));
+                           request.matches[1].matched, origin);
     });
     routes.get(R"(/app_web/(\w{1,64}\.html))",
                [=](const Request& request) { return readPage(siteFolder / request.matches.str(1)); }, Routes::HTML);

@@ -2,6 +2,7 @@
 
 #include "server/database.h"
 #include "server/endpoints.h"
+#include "server/misses.h"
 
 #include <fmt/core.h>
 #include <openssl/rand.h>
@@ -9,7 +10,6 @@
 namespace {
 
 using Transaction = Database::Transaction;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, created INTEGER NOT NULL, image BLOB NOT NULL);
@@ -20,7 +20,7 @@ constexpr const char* SCHEMA = R"(
 constexpr long long RECORD_SECONDS = 72 * 3600;
 /// For a file that was never registered, or whose record has gone.
 constexpr long long LOOSE_FILE_SECONDS = 3600;
-constexpr long long MOST_FILES = 5000;
+constexpr long long MOST_FILES = 5000, MOST_FILES_PER_SENDER = 100;
 constexpr const char* SECRET_NAME = "[0-9a-f]{32}";
 
 std::uint64_t secretNumber() {
@@ -30,33 +30,14 @@ std::uint64_t secretNumber() {
     return number;
 }
 
-/// Keeps anyone from trying codes until one fits. It is used only inside transactions, which lock it too.
-class MissCounter {
-public:
-    /// Refuses with a status and never with "not found", which a source would take for a finished transfer.
-    void admit(const std::string& address) {
-        if (Clock::now() - since > PERIOD) {
-            misses.clear();
-            since = Clock::now();
-        }
-        const auto known = misses.find(address);
-        require(known == misses.end() || known->second < MOST_MISSES, TOO_MANY_REQUESTS);
-    }
-    void count(const std::string& address) { ++misses[address]; }
-
-private:
-    static constexpr std::chrono::minutes PERIOD{10};
-    static constexpr int MOST_MISSES = 30;
-
-    std::map<std::string, int> misses;
-    Clock::time_point since = Clock::now();
-};
-
 class Transfers {
 public:
     using Step = std::string (Transfers::*)(Transaction&, const Request&);
 
-    explicit Transfers(const std::filesystem::path& file) : database(file, SCHEMA) {}
+    explicit Transfers(const std::filesystem::path& file) : database(file, SCHEMA) {
+        database.addColumn("files", "sender TEXT");
+        database.execute("CREATE INDEX IF NOT EXISTS files_by_sender ON files (sender)");
+    }
 
     std::string answer(Step step, const Request& request) {
         return database.transact([&](Transaction& store) {
@@ -65,20 +46,34 @@ public:
         });
     }
 
+    /// One sender cannot fill the store for everyone.
     std::string upload(Transaction& store, const Request& request) {
         const auto file = uploadedSave(request);
+        const std::string sender = senderOf(request);
+        require(store.number("SELECT count(*) FROM files WHERE sender = ?", {sender}) < MOST_FILES_PER_SENDER,
+                TOO_MANY_REQUESTS);
         require(store.number("SELECT count(*) FROM files") < MOST_FILES, STORE_FULL);
-        require(store.run("SELECT 1 FROM files WHERE name = ?", {file.filename}).empty(), CONFLICT);
-        store.run("INSERT INTO files VALUES (?, unixepoch(), ?)", {file.filename, Blob{file.content}});
+        // Taking a name tells whether it was there: a guess like any other.
+        admit(request);
+        if (!store.run("SELECT 1 FROM files WHERE name = ?", {file.filename}).empty()) {
+            miss(request);
+            throw Refusal{CONFLICT};
+        }
+        store.run("INSERT INTO files (name, created, image, sender) VALUES (?, unixepoch(), ?, ?)",
+                  {file.filename, Blob{file.content}, sender});
         return "0";
     }
 
-    /// The name of an upload can be guessed, so the file gets a secret one, which only the lookup tells.
+    /// Whoever registers an upload's name first owns it, so the file gets a secret name, which only the lookup tells.
     std::string record(Transaction& store, const Request& request) {
         const std::string uploaded = uploadNameParameter(request, "ufname"), owner = textParameter(request, "udname");
         require(integerParameter(request, "udbid") == -1 && !owner.empty());
+        admit(request);
         const std::string name = fmt::format("{:016x}{:016x}", secretNumber(), secretNumber());
-        if (store.run("UPDATE files SET name = ? WHERE name = ? RETURNING 1", {name, uploaded}).empty()) return "-1";
+        if (store.run("UPDATE files SET name = ? WHERE name = ? RETURNING 1", {name, uploaded}).empty()) {
+            miss(request);
+            return "-1";
+        }
 
         for (;;) {
             const auto id = static_cast<long long>(secretNumber() & INT32_MAX);
@@ -94,7 +89,9 @@ public:
     }
 
     std::string download(Transaction& store, const Request& request) {
+        admit(request);
         const auto rows = store.run("SELECT image FROM files WHERE name = ?", {request.matches.str(1)});
+        if (rows.empty()) miss(request);
         require(!rows.empty(), NOT_FOUND);
         return rows[0][0];
     }
@@ -121,14 +118,23 @@ private:
 
     /// Runs a statement on the record that both halves of a code name.
     Database::Rows withCode(Transaction& store, const Request& request, const char* idKey, const char* sql) {
-        misses.admit(request.remote_addr);
-        auto rows = store.run(sql, {integerParameter(request, idKey), textParameter(request, "fname")});
-        if (rows.empty()) misses.count(request.remote_addr);
+        const std::string owner = textParameter(request, "fname");
+        admit(request, owner);
+        auto rows = store.run(sql, {integerParameter(request, idKey), owner});
+        if (rows.empty()) miss(request, owner);
         return rows;
     }
 
+    /// Refuses with a status and never with "not found", which a source would take for a finished transfer.
+    void admit(const Request& request, const std::optional<std::string>& owner = std::nullopt) {
+        require(misses.admits(request.remote_addr, owner, MissCounter::Clock::now()), TOO_MANY_REQUESTS);
+    }
+    void miss(const Request& request, const std::optional<std::string>& owner = std::nullopt) {
+        misses.count(request.remote_addr, owner, MissCounter::Clock::now());
+    }
+
     Database database;
-    MissCounter misses;
+    MissCounter misses; // only used inside transactions, which lock it too
 };
 
 } // namespace

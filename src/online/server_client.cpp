@@ -9,6 +9,8 @@
 #include "room/room_view.h"
 #include "ui/show.h"
 
+#include <random>
+
 namespace {
 
 // Below the save prefix
@@ -38,6 +40,15 @@ HttpRequest Get(const std::string& url, const std::string& query) {
 bool HasFailed(const HttpReply& reply, const char* heading = "") {
     if (!reply.ok()) Log("{}{}", heading, reply.error);
     return !reply.ok();
+}
+
+/// Whoever names an upload first may register it, so no one else may know the name: 128 bits from the system's own
+/// source, not the game's seeded one.
+std::string UnguessableWord() {
+    std::random_device source;
+    std::string word;
+    for (int part = 0; part < 4; ++part) word += fmt::format("{:08x}", std::uint32_t(source()));
+    return word;
 }
 
 RequestState JudgeUpload(const HttpReply& reply) {
@@ -159,9 +170,7 @@ HttpRequest ServerClient::MakeSaveUpload(const std::string& path, const std::opt
                                          const std::string& extension) {
     SaveData& player = *GM->player;
     player.setSaveData();
-    const DateTime now = engine().clock.localNow();
-    uploadFileName = fileName.value_or(fmt::format("fenwol_{}_{}{:02}{:02}{:02}{:02}{:02}{}", player.userID, now.year,
-                                                   now.month, now.day, now.hour, now.minute, now.second, extension));
+    uploadFileName = fileName.value_or("fenwol_" + UnguessableWord() + extension);
     return {.url = SaveEndpoint(path), .upload = {{"file_upload", uploadFileName, player.savedata}}};
 }
 

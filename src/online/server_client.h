@@ -46,7 +46,7 @@ public:
     void SendRequest(int& state, const HttpRequest& request, ReplyJudge judge, bool blinksLamp = true);
     /// The address of a transfer or backup endpoint, such as "upload.php".
     static std::string SaveEndpoint(const std::string& path);
-    /// A POST of the game as it is now; sets `uploadFileName`. A generated name ends in `extension`.
+    /// A POST of the game as it is now; sets `uploadFileName`. A generated name is random and ends in `extension`.
     HttpRequest MakeSaveUpload(const std::string& path, const std::optional<std::string>& fileName,
                                const std::string& extension);
     /// The judge of a request whose reply says nothing.

@@ -2,6 +2,9 @@
 #include "platform/http.h"
 #include "playthrough/test_server.h"
 
+#include <regex>
+#include <set>
+
 namespace {
 
 struct Case {
@@ -29,7 +32,7 @@ TEST_F(ClientTest, OnlyAWellFormedReplyCounts) {
            {"0", REQUEST_FAILED, 500},
            {"0", REQUEST_FAILED, 302},
            {"&#48;", REQUEST_SUCCEEDED}});
-    EXPECT_TRUE(GM->uploadFileName.starts_with(fmt::format("fenwol_{}_202504070900", GM->player->userID)));
+    EXPECT_TRUE(std::regex_match(GM->uploadFileName, std::regex("fenwol_[0-9a-f]{32}\\.sav")));
 
     Check(
         state, [] { GM->PostUserFileData({}); },
@@ -67,6 +70,30 @@ TEST_F(ClientTest, AFailedFileDeleteLogsTheBareErrorAndARecordDeleteItsHeading) 
     EXPECT_FALSE(fileDelete.empty());
     EXPECT_EQ(fileDelete.find("WebAPI Error: "), std::string::npos) << fileDelete;
     EXPECT_TRUE(recordDelete.starts_with("WebAPI Error: ")) << recordDelete;
+}
+
+TEST_F(ClientTest, NoStrangerCanNameAnUpload) {
+    const TestServer real;
+    Setting("server.address", real.address());
+    std::set<std::string> names;
+    for (int upload = 0; upload < 2; ++upload) {
+        GM->UserSavedataUpload(std::nullopt);
+        ASSERT_EQ(Outcome(GM->savedataUploadState), REQUEST_SUCCEEDED);
+        names.insert(GM->uploadFileName);
+    }
+    EXPECT_EQ(names.size(), 2u);
+
+    // A stranger who knows the user ID and the minute tries to claim the upload for every second of it.
+    const DateTime now = engine().clock.localNow();
+    for (int second = 0; second < 60; ++second) {
+        const std::string guess = fmt::format("fenwol_{}_{}{:02}{:02}{:02}{:02}{:02}.sav", GM->player->userID, now.year,
+                                              now.month, now.day, now.hour, now.minute, second);
+        const auto reply = httplib::Client(real.address())
+                               .Get(ServerClient::SaveEndpoint("upload_data.php?udname=THIEF&udbid=-1&ufname=" + guess)
+                                        .substr(real.address().size()));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->body, "-1") << guess;
+    }
 }
 
 TEST_F(ClientTest, OnlyASoundImageReplacesThePlayers) {

@@ -1,9 +1,11 @@
 #include "playthrough/test_device.h"
 #include "playthrough/test_server.h"
 
+#include <arpa/inet.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
 
 namespace {
 
@@ -39,6 +41,11 @@ protected:
     std::string LookUp(const std::string& id, int user) const {
         return Get(fmt::format("userdata_getsavefile.php?uid={}&fname=U{}", id, user));
     }
+    std::string Comment(const std::string& text) const {
+        return Get("/fenwol/php/reviewupload.php?ufname=XXX&udname=U&uver=1&udate=d&umoney=1&utoku=2&udogs=3&uboss=0"
+                   "&udbid=4&ukisyu=&udtext=" +
+                   text);
+    }
 
     TestServer server;
 };
@@ -59,7 +66,8 @@ TEST_F(ServerTest, FiftyTransfersAtOnceArriveWholeEvenAfterAKill) {
 }
 
 TEST_F(ServerTest, RefusesBadNamesSizesAndIds) {
-    for (const char* name : {"../fenwol_1_2.sav", "fenwol_1_2.php", "fenwol_1_2.sav.php", "fenwol__2.sav", ""})
+    for (const std::string& name : List<std::string>{"../fenwol_1_2.sav", "fenwol_1_2.php", "fenwol_1_2.sav.php",
+                                                     "fenwol_1 2.sav", "fenwol_" + std::string(65, 'a') + ".sav", ""})
         EXPECT_EQ(Post("upload_users.php", name, Image('a')), "HTTP 400") << name;
     for (const int size : {0, 69999, 70001})
         EXPECT_EQ(Post("upload_users.php", "fenwol_1_2.sav", std::string(size, 'a')), "HTTP 400") << size;
@@ -117,6 +125,117 @@ TEST_F(ServerTest, CodesLastThreeDaysAndLooseFilesAreSwept) {
     EXPECT_EQ(server.count("transfers", "files"), 0);
 }
 
+// Strangers on loopback. Every address here is 127.0.0.1, so what must not depend on the address is shown from one.
+
+TEST_F(ServerTest, ALoopOfWrongCodesFindsNothingAndLocksOutNoOneElse) {
+    const std::string id = Leave(1, Image('a')), other = Leave(2, Image('b'));
+    const std::string file = LookUp(other, 2);
+    ASSERT_TRUE(file.starts_with("1\n"));
+
+    // A stranger who knows player 1's shown user ID tries codes, and the right one among them.
+    int answered = 0;
+    for (int guess = 0; guess < 3000; ++guess) {
+        const std::string tried = guess == 100 ? id : std::to_string(guess + 1'000'000);
+        const std::string outcome = LookUp(tried, 1);
+        EXPECT_NE(outcome.substr(0, 1), "1") << guess;
+        answered += outcome != "HTTP 429";
+    }
+    EXPECT_EQ(answered, 30);
+    // Player 2, from the same address, still gets in at the first try.
+    EXPECT_EQ(LookUp(other, 2), file);
+}
+
+TEST_F(ServerTest, GuessedUploadNamesAreMissesLikeWrongCodes) {
+    const std::string id = Leave(1, Image('a'));
+    // Names as older games made them, around the minute of an upload, and secret names at random.
+    for (int guess = 0; guess < 1000; ++guess) {
+        const std::string outcome =
+            guess % 2 == 0 ? Get(fmt::format("upload_data.php?ufname=fenwol_1_2025040709{:04}.sav&udname=X{}&udbid=-1",
+                                             guess, FACTS))
+                           : Get(fmt::format("upload_users/{:032x}", guess));
+        EXPECT_TRUE(outcome == "-1" || outcome == "HTTP 404") << guess << outcome;
+    }
+    // The whole server's budget is spent, and this address has missed: it is refused whatever it asks.
+    EXPECT_EQ(LookUp(id, 1), "HTTP 429");
+    EXPECT_EQ(Get("upload_data.php?ufname=fenwol_1_20250407090001.sav&udname=X&udbid=-1"), "HTTP 429");
+}
+
+TEST_F(ServerTest, SlowClientsHoldNoOneUp) {
+    using namespace std::chrono;
+    const auto connect = [&] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(server.address().substr(17)))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    };
+    const auto isClosed = [](int socket) {
+        pollfd state{socket, POLLIN, 0};
+        char byte = 0;
+        return poll(&state, 1, 0) == 1 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
+    };
+    // Each sends a byte every 3 s, as long as the server lets it.
+    constexpr int SLOW = 70, PLACES = 64;
+    List<int> slow;
+    const std::string request = "GET /app_web/fenwol_pp.html HTTP/1.1\r\nHost: x\r\n";
+    const auto start = steady_clock::now();
+    for (int client = 0; client < SLOW; ++client) slow.push_back(connect());
+    // The oldest have given their places to the newest.
+    const auto firstKept = slow.begin() + (SLOW - PLACES);
+    while (steady_clock::now() - start < 3s && !std::all_of(slow.begin(), firstKept, isClosed))
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(std::all_of(slow.begin(), firstKept, isClosed));
+    EXPECT_TRUE(std::none_of(firstKept, slow.end(), isClosed));
+
+    for (int tick = 0; steady_clock::now() - start < 18s && !std::ranges::all_of(slow, isClosed); ++tick) {
+        const std::size_t sent = std::size_t(tick / 30) % request.size();
+        if (tick % 30 == 0)
+            for (const int socket : slow) send(socket, &request[sent], 1, MSG_NOSIGNAL);
+        if (tick == 1 || tick == 61) {
+            const auto asked = steady_clock::now();
+            EXPECT_EQ(Get("userdata_getsavefile.php?uid=1&fname=U"), "0");
+            EXPECT_LT(steady_clock::now() - asked, 1s);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    // And none outlives its deadline.
+    const auto lasted = steady_clock::now() - start;
+    EXPECT_TRUE(std::ranges::all_of(slow, isClosed));
+    EXPECT_GT(lasted, 14s);
+    EXPECT_LT(lasted, 18s);
+    for (const int socket : slow) close(socket);
+}
+
+TEST_F(ServerTest, OneSenderCannotFillAStoreAndAFullOneForgetsItsOldest) {
+    for (int user = 0; user < 100; ++user)
+        ASSERT_EQ(Post("upload_users.php", fmt::format("fenwol_{}_2.sav", user), Image('a')), "0") << user;
+    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a')), "HTTP 429");
+
+    const auto insertTime = [&](int comments) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int comment = 0; comment < comments; ++comment) EXPECT_EQ(Comment("new"), "0");
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() /
+               comments;
+    };
+    const auto whenSmall = insertTime(10);
+    server.ask("feedback", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 90000) "
+                           "INSERT INTO feedback (comment) SELECT printf('old %d %.300c', i, 'x') FROM n");
+    server.ask("feedback", "PRAGMA wal_checkpoint(TRUNCATE)");
+    const auto whenLarge = insertTime(60);
+    EXPECT_LT(whenLarge, 2 * whenSmall + 5000) << "microseconds per comment";
+    // This sender's many comments pushed out only its own.
+    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment = 'new'"), "50");
+    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment LIKE 'old %'"), "90000");
+
+    // A full store forgets its oldest comment.
+    server.ask("feedback", "DELETE FROM feedback WHERE comment = 'new'");
+    server.ask("feedback", "INSERT INTO feedback (comment) SELECT 'more' FROM feedback LIMIT 10000");
+    EXPECT_EQ(Comment("last"), "0");
+    EXPECT_EQ(server.count("feedback", "feedback"), 100'000);
+    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment LIKE 'old 1 %'"), "0");
+    EXPECT_EQ(server.ask("feedback", "SELECT comment FROM feedback ORDER BY rowid DESC LIMIT 1"), "last");
+}
+
 class OperatorsServerTest : public ServerTest {
 protected:
     OperatorsServerTest(std::filesystem::path site = makeTemporaryFolder())
@@ -131,8 +250,10 @@ TEST_F(OperatorsServerTest, NoticesFollowTheFileAndCannotBreakTheirLines) {
 - {title: {ja: 題, en: "a&#10;\r\nb"}, date: d, text: "one\ntwo\n"}
 - {title: t, date: d, address: /page, test: true})";
     EXPECT_EQ(Get("/fenwol/php/read_notice_en.php"), "1\na&amp;#10;b\nd\n1\none%rtwo\n0\n0\n");
-    EXPECT_EQ(Get("/fenwol/php/read_notice_test.php"),
-              "2\n題\nd\n1\none%rtwo\n0\n0\nt\nd\n0\n" + server.address() + "/page\n0\n0\n");
+    // Whoever sends the request cannot choose where the players' links lead.
+    const httplib::Result fromStranger =
+        httplib::Client(server.address()).Get("/fenwol/php/read_notice_test.php", {{"Host", "evil.example"}});
+    EXPECT_EQ(Outcome(fromStranger), "2\n題\nd\n1\none%rtwo\n0\n0\nt\nd\n0\n" + server.address() + "/page\n0\n0\n");
 }
 
 TEST_F(OperatorsServerTest, BackupsAreWrittenListedAndRemovedApartFromTransfers) {

@@ -1,0 +1,306 @@
+#include "server/gate.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+struct Gate::Arrival {
+    int socket;
+    SSL* tls;
+    std::string address;
+    int port = 0;
+    Clock::time_point deadline;
+    std::string bytes;
+    /// The request's whole length, known once its head is in.
+    std::size_t length = 0;
+    short awaited = POLLIN;
+};
+
+namespace {
+
+using Clock = Gate::Clock;
+
+/// The gate's thread waits no longer than this for a client to take a few bytes.
+constexpr auto CONTINUE_TIME = std::chrono::milliseconds(100);
+constexpr std::string_view HEAD_END = "\r\n\r\n", CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+
+void end(int socket, SSL* tls) {
+    if (tls) {
+        SSL_shutdown(tls);
+        SSL_free(tls);
+    }
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+std::pair<std::string, int> nameOf(const sockaddr_storage& address, socklen_t length) {
+    char host[NI_MAXHOST] = "", service[NI_MAXSERV] = "";
+    getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host, service, sizeof service,
+                NI_NUMERICHOST | NI_NUMERICSERV);
+    return {host, std::atoi(service)};
+}
+
+int millisecondsUntil(Clock::time_point moment) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(moment - Clock::now()).count();
+    return int(std::clamp<long long>(left, 0, 1000));
+}
+
+/// Waits until the socket can take `events`, or the moment has passed.
+bool await(int socket, short events, Clock::time_point until) {
+    pollfd wanted{socket, events, 0};
+    while (Clock::now() < until) {
+        const int ready = poll(&wanted, 1, millisecondsUntil(until));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
+    return false;
+}
+
+bool isNamed(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           std::equal(name.begin(), name.end(), line.begin(),
+                      [](char wanted, char given) { return std::tolower(given) == wanted; });
+}
+
+std::string_view valueOf(std::string_view line) {
+    line.remove_prefix(line.find(':') + 1);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    return line;
+}
+
+/// The request as the gate holds it, and the reply written straight to the client.
+class HeldStream final : public httplib::Stream {
+public:
+    HeldStream(const std::string& bytes, int socket, SSL* tls, const std::string& address, int port,
+               Clock::time_point until)
+        : bytes(bytes), socket_(socket), tls(tls), address(address), port(port), until(until) {}
+
+    bool is_readable() const override { return at < bytes.size(); }
+    bool is_writable() const override { return Clock::now() < until; }
+    ssize_t read(char* into, size_t most) override {
+        const std::size_t count = std::min(most, bytes.size() - at);
+        std::copy_n(bytes.data() + at, count, into);
+        at += count;
+        return ssize_t(count);
+    }
+    ssize_t write(const char* from, size_t count) override {
+        for (std::size_t done = 0; done < count;) {
+            const ssize_t sent = tls ? SSL_write(tls, from + done, int(count - done))
+                                     : send(socket_, from + done, count - done, MSG_NOSIGNAL);
+            if (sent > 0) {
+                done += std::size_t(sent);
+                continue;
+            }
+            short awaited = POLLOUT;
+            if (tls) {
+                const int error = SSL_get_error(tls, int(sent));
+                if (error == SSL_ERROR_WANT_READ)
+                    awaited = POLLIN;
+                else if (error != SSL_ERROR_WANT_WRITE)
+                    return -1;
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                return -1;
+            }
+            if (!await(socket_, awaited, until)) return -1;
+        }
+        return ssize_t(count);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& remotePort) const override {
+        ip = address;
+        remotePort = port;
+    }
+    void get_local_ip_and_port(std::string& ip, int& localPort) const override {
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &length);
+        std::tie(ip, localPort) = nameOf(local, length);
+    }
+    socket_t socket() const override { return socket_; }
+
+private:
+    const std::string& bytes;
+    std::size_t at = 0;
+    int socket_;
+    SSL* tls;
+    const std::string& address;
+    int port;
+    Clock::time_point until;
+};
+
+} // namespace
+
+Gate::Gate(const Limits& limits, SSL_CTX* tls, Serve serve)
+    : limits(limits), tls(tls), serve(std::move(serve)), wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      workers(std::make_unique<httplib::ThreadPool>(limits.workers)) {
+    if (wake < 0) throw std::runtime_error("cannot make an event");
+    thread = std::thread([this] { run(); });
+}
+
+Gate::~Gate() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    eventfd_write(wake, 1);
+    thread.join();
+    workers->shutdown();
+    for (Arrival& arrival : waiting) end(arrival.socket, arrival.tls);
+    for (const int socket : admitted) close(socket);
+    close(wake);
+}
+
+void Gate::admit(int socket) {
+    {
+        const std::lock_guard lock(mutex);
+        admitted.push_back(socket);
+    }
+    eventfd_write(wake, 1);
+}
+
+void Gate::run() {
+    std::vector<pollfd> watched;
+    std::vector<Place> places;
+    for (;;) {
+        std::vector<int> arrived;
+        {
+            const std::lock_guard lock(mutex);
+            if (stopping) return;
+            arrived.swap(admitted);
+        }
+        for (const int socket : arrived) open(socket);
+        while (!waiting.empty() && waiting.front().deadline <= Clock::now()) leave(waiting.begin(), false);
+
+        watched.assign(1, {wake, POLLIN, 0});
+        places.clear();
+        for (auto place = waiting.begin(); place != waiting.end(); ++place) {
+            watched.push_back({place->socket, place->awaited, 0});
+            places.push_back(place);
+        }
+        poll(watched.data(), watched.size(), waiting.empty() ? 1000 : millisecondsUntil(waiting.front().deadline));
+
+        eventfd_t ignored = 0;
+        eventfd_read(wake, &ignored);
+        for (std::size_t at = 0; at < places.size(); ++at) {
+            if (watched[at + 1].revents == 0) continue;
+            const Progress progress = receive(*places[at]);
+            if (progress != Progress::WAITING) leave(places[at], progress == Progress::ARRIVED);
+        }
+    }
+}
+
+void Gate::open(int socket) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+        fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK) != 0) {
+        close(socket);
+        return;
+    }
+    const auto [address, port] = nameOf(peer, length);
+
+    SSL* session = nullptr;
+    if (tls) {
+        session = SSL_new(tls);
+        if (!session || SSL_set_fd(session, socket) != 1) {
+            SSL_free(session);
+            close(socket);
+            return;
+        }
+        SSL_set_accept_state(session);
+    }
+    // The newest connection takes the place of the one that has waited longest.
+    if (const auto known = waitingByAddress.find(address);
+        known != waitingByAddress.end() && known->second >= limits.placesPerAddress)
+        leave(std::ranges::find(waiting, address, &Arrival::address), false);
+    if (waiting.size() >= limits.places) leave(waiting.begin(), false);
+
+    waiting.push_back({socket, session, address, port, Clock::now() + limits.deadline});
+    ++waitingByAddress[address];
+}
+
+Gate::Progress Gate::receive(Arrival& arrival) const {
+    for (;;) {
+        char chunk[16 * 1024];
+        ssize_t count = 0;
+        if (arrival.tls) {
+            count = SSL_read(arrival.tls, chunk, sizeof chunk); // shakes hands first
+            if (count <= 0) {
+                const int error = SSL_get_error(arrival.tls, int(count));
+                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return Progress::LOST;
+                arrival.awaited = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+                return Progress::WAITING;
+            }
+        } else {
+            count = recv(arrival.socket, chunk, sizeof chunk, 0);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Progress::WAITING;
+            if (count <= 0) return Progress::LOST;
+        }
+        arrival.bytes.append(chunk, std::size_t(count));
+        if (const Progress progress = measure(arrival); progress != Progress::WAITING) return progress;
+        arrival.awaited = POLLIN;
+    }
+}
+
+Gate::Progress Gate::measure(Arrival& arrival) const {
+    if (arrival.length == 0) {
+        const std::size_t headEnd = arrival.bytes.find(HEAD_END);
+        if (headEnd == std::string::npos)
+            return arrival.bytes.size() > limits.longestHead ? Progress::LOST : Progress::WAITING;
+
+        std::size_t body = 0;
+        bool expectsContinue = false;
+        std::size_t expectAt = 0, expectLength = 0;
+        for (std::size_t at = arrival.bytes.find("\r\n") + 2; at < headEnd + 2;) {
+            const std::size_t lineEnd = arrival.bytes.find("\r\n", at);
+            const std::string_view line(arrival.bytes.data() + at, lineEnd - at);
+            if (isNamed(line, "content-length")) {
+                const std::string_view value = valueOf(line);
+                std::from_chars(value.data(), value.data() + value.size(), body);
+            } else if (isNamed(line, "transfer-encoding")) {
+                body = 0; // the server refuses such a body before it reads one
+                break;
+            } else if (isNamed(line, "expect") && valueOf(line) == "100-continue") {
+                expectsContinue = true;
+                std::tie(expectAt, expectLength) = std::pair(at, lineEnd + 2 - at);
+            }
+            at = lineEnd + 2;
+        }
+        if (body > limits.longestBody) body = 0; // the server answers from the head that it is too long
+        arrival.length = headEnd + HEAD_END.size() + body;
+
+        if (expectsContinue && arrival.bytes.size() < arrival.length) {
+            // The client waits for this before it sends the body; the gate answers for the server.
+            arrival.bytes.erase(expectAt, expectLength);
+            arrival.length -= expectLength;
+            const Clock::time_point until = std::min(arrival.deadline, Clock::now() + CONTINUE_TIME);
+            HeldStream(arrival.bytes, arrival.socket, arrival.tls, arrival.address, arrival.port, until)
+                .write(CONTINUE.data(), CONTINUE.size());
+        }
+    }
+    return arrival.bytes.size() >= arrival.length ? Progress::ARRIVED : Progress::WAITING;
+}
+
+void Gate::leave(Place place, bool arrived) {
+    if (place == waiting.end()) return;
+    if (--waitingByAddress[place->address] == 0) waitingByAddress.erase(place->address);
+    if (!arrived) {
+        end(place->socket, place->tls);
+        waiting.erase(place);
+        return;
+    }
+    auto arrival = std::make_shared<Arrival>(std::move(*place));
+    waiting.erase(place);
+    workers->enqueue([this, arrival] {
+        HeldStream stream(arrival->bytes, arrival->socket, arrival->tls, arrival->address, arrival->port,
+                          Clock::now() + limits.replyTime);
+        serve(stream);
+        end(arrival->socket, arrival->tls);
+    });
+}
