@@ -111,6 +111,7 @@ void GameStates::GetGameComponents() {
 
 void GameStates::SetLibMes_Lang(Ref<TamLib_Message> window, bool isBattle) const {
     const bool isEnglish = currentLanguage() == Language::English;
+    window->setLangage(isEnglish ? 1 : 0);
     window->setLineSizeMax(isEnglish || isBattle ? 880 : 1024);
     window->fontSize = !isEnglish ? 53 : isBattle ? 45 : 49;
 }

@@ -53,7 +53,7 @@ GEvent::GEvent() {
     replaceStrings.fill("****");
 }
 
-void GEvent::mainProc() {
+void GEvent::mainProc(bool /*messageNext*/) {
     activeEventCount = 0;
     if (activeList >= 0) return;
     try {
@@ -63,6 +63,11 @@ void GEvent::mainProc() {
         allEventerFinish();
         GM->ShowErrorScreen(failure);
     }
+}
+
+bool GEvent::ms_EV_FINISH() {
+    gMes->killMessage();
+    return TamLib_Event::ms_EV_FINISH();
 }
 
 void GEvent::allEventerFinish() {

@@ -31,8 +31,13 @@ public:
     /// Runs a game command; true ends the eventer's turn for this frame.
     bool gameEvent(int opcode) override;
     /// Runs every eventer for one frame, except the one that waits for its message.
-    void mainProc();
+    void mainProc() { mainProc(false); }
+    /// The driver's own step always passes false; the eventers take their taps from the message window.
+    void mainProc(bool messageNext);
     void allEventerFinish();
+    /// Ends the eventer that ran last and its message at once: unlike the script's own finish, nothing of the text
+    /// is left to type.
+    bool ms_EV_FINISH();
 
     /// A window of `lineCount` rows in the middle of the screen, with no speaker.
     void ms_EV_MESSAGE(const std::string& text, int lineCount, int posZ);

@@ -4,6 +4,7 @@
 #include "control/gevent.h"
 #include "frame/services.h"
 #include "room/figures.h"
+#include "ui/icons.h"
 #include "ui/show.h"
 
 SCRIPT_TYPE(GOS_LoadProgress, NodeScript) {
@@ -21,7 +22,7 @@ SCRIPT_TYPE(DD_LoadSceneObject, NodeScript) {
 }
 
 SCRIPT_TYPE(DD_SystemMessageWindow, NodeScript) {
-    STORED(sysMesText, sysMesWindow);
+    STORED(sysmesIcon, sysMesText, sysMesWindow);
 }
 
 SCRIPT_TYPE(GOD_ErrorMessage, NodeScript) {
@@ -74,11 +75,13 @@ void GOS_LoadingDisp::begin() {
     ShowOnly(dog->get<GOS_EVENT_FACE>()->windows, -1);
 }
 
-float DD_SystemMessageWindow::DispMessage(const std::string& text, int rows) {
+float DD_SystemMessageWindow::DispMessage(const std::string& text, bool timed, int rows) {
+    sysmesIcon->node->setActive(false);
     sysMesText->text = GP::gEvt->CheckReplaceStrings(text);
     const float width = std::floor(sysMesText->preferredWidth()) + 120;
     sysMesWindow->get<SpriteRenderer>()->size = {width, SystemWindows::BannerHeight(rows)};
     sysMesWindow->setActive(true);
+    systemMesTimer = timed ? SystemWindows::BannerFrames(rows) : 0;
     return width;
 }
 

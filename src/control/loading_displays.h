@@ -45,14 +45,21 @@ public:
     NodeRef connectLoadingDisp;
 };
 
-/// The loading scene's own banner, since the shared one does not exist yet. It stays until it is hidden.
+class GOS_ItemIcon;
+
+/// The loading scene's own banner, since the shared one does not exist yet. It stays until it is hidden, timed or not:
+/// the loading hides it when it is done with it.
 class DD_SystemMessageWindow final : public NodeScript {
 public:
     /// Returns the window's width.
-    float DispMessage(const std::string& text, int rows);
+    float DispMessage(const std::string& text, bool timed, int rows);
 
+    /// Hidden by every new text, as on the shared banner.
+    Ref<GOS_ItemIcon> sysmesIcon;
     Ref<Label> sysMesText;
     NodeRef sysMesWindow;
+    /// The frames that a timed text asks for; nothing counts them down here.
+    int systemMesTimer = 0;
 };
 
 class GOD_ErrorMessage final : public NodeScript {

@@ -146,7 +146,7 @@ void StartPendingTransferCheck() {
     GM->GetUserSaveFileName(GM->player->transferDataID, GM->player->transferDataName, false);
     SceneNode::findActive("SystemMessage")
         ->get<DD_SystemMessageWindow>()
-        ->DispMessage(Text{"引継ぎ処理の状態を確認中", "Checking data transfer status..."}, 1);
+        ->DispMessage(Text{"引継ぎ処理の状態を確認中", "Checking data transfer status..."}, true, 1);
     GM->EnterPhase(LOAD_CHECK_PENDING_TRANSFER);
 }
 

@@ -35,7 +35,7 @@ float SystemWindows::DispSystemMessage(const std::string& text, bool timed, int 
     shared->sysMesWindow->get<SpriteRenderer>()->size = {width, height};
     shared->sysmesIcon->node->setActive(false);
     shared->sysMesObject->setActive(true);
-    systemMesTimer = timed ? rows * 80 + 10 : 0;
+    systemMesTimer = timed ? BannerFrames(rows) : 0;
     return width;
 }
 

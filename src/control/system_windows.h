@@ -11,6 +11,8 @@ public:
     float DispSystemMessage(const std::string& text, bool timed, int rows = 1);
     void RemoveSysMessage();
     static float BannerHeight(int rows) { return rows * 70.f + 40; }
+    /// How long a timed banner of that many rows stays.
+    static int BannerFrames(int rows) { return rows * 80 + 10; }
 
     /// The question of the loading scene. Its buttons report BTN_YES and BTN_NO.
     void EntryYesNoButton(const std::string& message);

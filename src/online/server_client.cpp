@@ -105,55 +105,88 @@ RequestState JudgeNotices(const HttpReply& reply) {
 } // namespace
 
 void ServerClient::UserSavedataUpload(const std::optional<std::string>& fileName) {
-    SendRequest(savedataUploadState, MakeSaveUpload(url_USER_SAVEDATA_UPLOAD, fileName, ".sav"), JudgeUpload);
+    GM->startTask(UserSavedataUploadTask(fileName));
 }
 
 void ServerClient::PostUserFileData(const ServerSaveData& fileData) {
-    SendRequest(savedataUploadState, Get(SaveEndpoint(SAVEDATA_UPLOAD_DATA_URL), fileData.GetPostStr()), JudgeRegister);
+    GM->startTask(PostUserFileDataTask(fileData));
 }
 
 void ServerClient::GetUserSaveFileName(int tID, const std::string& tName, bool isModem) {
-    const std::string query = queryString({{"uid", std::to_string(tID)}, {"fname", tName}});
-    SendRequest(savedataUploadState, Get(SaveEndpoint(url_GET_USER_SAVEDATA_NAME), query), JudgeLookup, isModem);
+    GM->startTask(GetUserSaveFileNameTask(tID, tName, isModem));
 }
 
 void ServerClient::RemoveUserDataBase(int dbID, const std::string& fname) {
-    const std::string query = queryString({{"remid", std::to_string(dbID)}, {"fname", fname}});
-    SendRequest(savedataUploadState, Get(SaveEndpoint(USER_SAVEDATA_REMOVE_URL), query), JudgeByStatus);
+    GM->startTask(RemoveUserDataBaseTask(dbID, fname));
 }
 
 void ServerClient::RemoveUserSaveFileData(const std::string& fileName) {
-    const std::string query = queryString({{"remfile", fileName}});
-    SendRequest(savedataUploadState, Get(SaveEndpoint(url_USER_SAVEDATA_REMOVE), query), JudgeFileDelete);
+    GM->startTask(RemoveUserSaveFileDataTask(fileName));
 }
 
 void ServerClient::UserReviewUpload(const ServerSaveData& fileData, const std::string& reviewText) {
-    const std::string device = GM->isEnableKisyuSend ? GM->DeviceText() : "";
-    const std::string query = fileData.GetPostReviewStr(GM->dispUserID, reviewText, device);
-    SendRequest(savedataUploadState, Get(Endpoint(url_REVIEW_UPLOAD), query), JudgeByStatus);
+    GM->startTask(UserReviewUploadTask(fileData, reviewText));
 }
 
 void ServerClient::DownloadBinaryData(const std::string& filename, bool isUsers) {
-    // The name came from the server. Escaping keeps it one segment, but these would still leave the folder.
-    const bool isName = !filename.empty() && filename != "." && filename != "..";
-    const std::string url = SaveEndpoint((isUsers ? TRANSFER_FOLDER : BACKUP_FOLDER) + escapeUrl(filename));
-    SendRequest(isSavedataDownloading, {.url = isName ? url : ""}, JudgeDownload);
+    GM->startTask(DownloadBinaryDataTask(filename, isUsers));
 }
 
 void ServerClient::GetNoticeList() {
+    GM->startTask(GetNoticeListTask());
+}
+
+FrameTask ServerClient::UserSavedataUploadTask(const std::optional<std::string>& fileName) {
+    return RequestTask(savedataUploadState, MakeSaveUpload(url_USER_SAVEDATA_UPLOAD, fileName, ".sav"), JudgeUpload);
+}
+
+FrameTask ServerClient::PostUserFileDataTask(const ServerSaveData& fileData) {
+    return RequestTask(savedataUploadState, Get(SaveEndpoint(SAVEDATA_UPLOAD_DATA_URL), fileData.GetPostStr()),
+                       JudgeRegister);
+}
+
+FrameTask ServerClient::GetUserSaveFileNameTask(int tID, const std::string& tName, bool isModem) {
+    const std::string query = queryString({{"uid", std::to_string(tID)}, {"fname", tName}});
+    return RequestTask(savedataUploadState, Get(SaveEndpoint(url_GET_USER_SAVEDATA_NAME), query), JudgeLookup, isModem);
+}
+
+FrameTask ServerClient::RemoveUserDataBaseTask(int dbID, const std::string& fname) {
+    const std::string query = queryString({{"remid", std::to_string(dbID)}, {"fname", fname}});
+    return RequestTask(savedataUploadState, Get(SaveEndpoint(USER_SAVEDATA_REMOVE_URL), query), JudgeByStatus);
+}
+
+FrameTask ServerClient::RemoveUserSaveFileDataTask(const std::string& fileName) {
+    const std::string query = queryString({{"remfile", fileName}});
+    return RequestTask(savedataUploadState, Get(SaveEndpoint(url_USER_SAVEDATA_REMOVE), query), JudgeFileDelete);
+}
+
+FrameTask ServerClient::UserReviewUploadTask(const ServerSaveData& fileData, const std::string& reviewText) {
+    const std::string device = GM->isEnableKisyuSend ? GM->DeviceText() : "";
+    const std::string query = fileData.GetPostReviewStr(GM->dispUserID, reviewText, device);
+    return RequestTask(savedataUploadState, Get(Endpoint(url_REVIEW_UPLOAD), query), JudgeByStatus);
+}
+
+FrameTask ServerClient::DownloadBinaryDataTask(const std::string& filename, bool isUsers) {
+    // The name came from the server. Escaping keeps it one segment, but these would still leave the folder.
+    const bool isName = !filename.empty() && filename != "." && filename != "..";
+    const std::string url = SaveEndpoint((isUsers ? TRANSFER_FOLDER : BACKUP_FOLDER) + escapeUrl(filename));
+    return RequestTask(isSavedataDownloading, {.url = isName ? url : ""}, JudgeDownload);
+}
+
+FrameTask ServerClient::GetNoticeListTask() {
     const Text path = GM->isDebugCommandOn == 1 ? Text{officialNoticeTestURL, officialNoticeTestURL_en}
                                                 : Text{officialNoticeURL, officialNoticeURL_en};
-    SendRequest(isNoticedataDownloading, {.url = Endpoint(path)}, JudgeNotices);
+    return RequestTask(isNoticedataDownloading, {.url = Endpoint(path)}, JudgeNotices);
 }
 
 void ServerClient::SendRequest(int& state, const HttpRequest& request, ReplyJudge judge, bool blinksLamp) {
-    if (blinksLamp) SetModemAccess(LAMP_FRAMES);
-    GM->startTask(RequestTask(state, request, std::move(judge)));
+    GM->startTask(RequestTask(state, request, std::move(judge), blinksLamp));
 }
 
-FrameTask ServerClient::RequestTask(int& state, HttpRequest request, ReplyJudge judge) {
+FrameTask ServerClient::RequestTask(int& state, HttpRequest request, ReplyJudge judge, bool blinksLamp) {
     state = REQUEST_RUNNING;
     const int number = ++requestCounts[&state];
+    if (blinksLamp) SetModemAccess(LAMP_FRAMES);
     HttpCall call(request);
     do {
         co_await nextFrame();

@@ -41,6 +41,17 @@ public:
     /// Reports in `isNoticedataDownloading`.
     void GetNoticeList();
 
+    // The requests themselves, which the operations above start on the game manager. Each sends nothing until it is
+    // started, then sets its state field to REQUEST_RUNNING and, in a frame after the reply, to the outcome.
+    FrameTask UserSavedataUploadTask(const std::optional<std::string>& fileName);
+    FrameTask PostUserFileDataTask(const ServerSaveData& fileData);
+    FrameTask GetUserSaveFileNameTask(int tID, const std::string& tName, bool isModem);
+    FrameTask DownloadBinaryDataTask(const std::string& filename, bool isUsers);
+    FrameTask RemoveUserDataBaseTask(int dbID, const std::string& fname);
+    FrameTask RemoveUserSaveFileDataTask(const std::string& fileName);
+    FrameTask GetNoticeListTask();
+    FrameTask UserReviewUploadTask(const ServerSaveData& fileData, const std::string& reviewText);
+
     /// What every request is made of. `judge` also gets failed replies, but none that was given up or overtaken by a
     /// later request on the same field.
     void SendRequest(int& state, const HttpRequest& request, ReplyJudge judge, bool blinksLamp = true);
@@ -70,7 +81,7 @@ public:
     NodeRef connectIndicator;
 
 private:
-    FrameTask RequestTask(int& state, HttpRequest request, ReplyJudge judge);
+    FrameTask RequestTask(int& state, HttpRequest request, ReplyJudge judge, bool blinksLamp = true);
 
     /// How many requests each state field has had.
     std::map<const int*, int> requestCounts;

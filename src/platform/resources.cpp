@@ -23,8 +23,28 @@ std::unordered_map<std::string, SpriteRef> readSpriteIndex() {
 
 } // namespace
 
+namespace {
+std::string& folderName() {
+    static std::string name = "assets";
+    return name;
+}
+bool& isRootFixed() {
+    static bool fixed = false;
+    return fixed;
+}
+} // namespace
+
+void resources::useFolder(const std::string& name) {
+    if (isRootFixed() && name != folderName())
+        throw std::logic_error("resources are already read from " + folderName());
+    folderName() = name;
+}
+
 const fs::path& resources::root() {
-    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    static const fs::path folder = [] {
+        isRootFixed() = true;
+        return fs::read_symlink("/proc/self/exe").parent_path() / folderName();
+    }();
     return folder;
 }
 

@@ -9,6 +9,9 @@
 /// The packaged, read-only resources, which lie in "assets" beside the program.
 namespace resources {
 
+/// Reads another folder beside the program instead, such as the one that adds the tests' scenes and scripts.
+/// Only before the first resource is read.
+void useFolder(const std::string& name);
 const std::filesystem::path& root();
 /// A file by its full name, such as "Events/evt00_data.bytes".
 std::optional<Bytes> bytes(const std::string& path);

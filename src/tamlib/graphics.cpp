@@ -47,16 +47,34 @@ void TamLib_Graphics::measureScreen() {
 }
 
 void TamLib_Graphics::ResetObject() {
-    std::erase_if(graObj, [](const auto& entry) {
-        const Ref<Renderer>& renderer = entry.second.renderer;
-        // It went with its scene, or with the window that it was drawn in.
-        if (!renderer) return true;
-        const bool wasDrawn = renderer->node->activeSelf();
-        renderer->node->setActive(false);
-        if (!wasDrawn) Destroy(renderer->node);
-        return !wasDrawn;
-    });
+    for (Drawn& entry : graObj) {
+        if (!entry.renderer) continue;
+        const bool wasDrawn = entry.renderer->node->activeSelf();
+        entry.renderer->node->setActive(false);
+        if (wasDrawn) continue;
+        Destroy(entry.renderer->node);
+        entry = {};
+    }
     drawGOCount = 0;
+}
+
+int TamLib_Graphics::SearchGraObj(std::string_view objName) {
+    nextGraObjNum = -1;
+    for (int index = 0; index < graObjMax; ++index) {
+        const Drawn& entry = graObj[index];
+        if (!entry.renderer) {
+            if (nextGraObjNum < 0) nextGraObjNum = index;
+        } else if (entry.name == objName) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+int TamLib_Graphics::SearchNextGraObj(int index) const {
+    for (; index < graObjMax; ++index)
+        if (!graObj[index].renderer) return index;
+    return -1;
 }
 
 void TamLib_Graphics::setColor(int red, int green, int blue, int alpha) {
@@ -70,16 +88,19 @@ void TamLib_Graphics::setColor(int red, int green, int blue, int alpha) {
 const TamLib_Graphics::Drawn* TamLib_Graphics::show(std::string_view shape, float depthStep,
                                                     const std::function<Drawn(const std::string&)>& make) {
     const std::string name = fmt::format("{}_r{}g{}b{}a{}_l{}", shape, pRed, pGreen, pBlue, pAlpha, graphicLayer);
-    auto entry = graObj.find(name);
-    if (entry == graObj.end()) {
-        if (std::ssize(graObj) >= graObjMax) return nullptr;
-        entry = graObj.emplace(name, make(name)).first;
+    int index = SearchGraObj(name);
+    if (index < 0) {
+        index = nextGraObjNum >= 0 ? nextGraObjNum : SearchNextGraObj(0);
+        if (index < 0) return nullptr;
+        graObj[index] = make(name);
+        graObj[index].name = name;
     }
-    Renderer& renderer = *entry->second.renderer;
+    const Drawn& entry = graObj[index];
+    Renderer& renderer = *entry.renderer;
     renderer.order = graphicLayer;
     renderer.node->setActive(true);
     renderer.node->localPosition.z += -depthStep * static_cast<float>(drawGOCount++) - renderer.node->position().z;
-    return &entry->second;
+    return &entry;
 }
 
 void TamLib_Graphics::fillRect(float x, float y, float w, float h) {

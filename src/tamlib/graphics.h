@@ -3,7 +3,6 @@
 #include "platform/label.h"
 
 #include <functional>
-#include <unordered_map>
 
 constexpr int DESIGN_WIDTH = 1080;
 constexpr int DESIGN_HEIGHT = 1920;
@@ -45,6 +44,12 @@ public:
     /// In the main font.
     float stringWidth(std::string_view str, int size) const;
 
+    /// The pool entry whose node shows exactly that look, or -1. On the way it finds the first empty entry, which it
+    /// leaves in `nextGraObjNum` (-1 when the pool is full).
+    int SearchGraObj(std::string_view objName);
+    /// The first empty entry from `index` on, or -1.
+    int SearchNextGraObj(int index) const;
+
     /// How far a camera that is not centred rises on a very tall screen, in design pixels.
     float cameraRise() const { return std::max(orgY - MAX_BOTTOM_MARGIN, 0.f); }
 
@@ -62,13 +67,17 @@ public:
     Color pColor{0, 0, 0};
     /// The sorting order of all that is drawn.
     int graphicLayer = 1;
+    /// Left by the last SearchGraObj.
+    int nextGraObjNum = -1;
 
 private:
     static constexpr float MAX_BOTTOM_MARGIN = 160;
 
+    /// An entry is empty while it has no node: never drawn, destroyed, or gone with its scene or window.
     struct Drawn {
         Ref<Renderer> renderer;
         int width = 0;
+        std::string name;
     };
 
     void measureScreen();
@@ -78,6 +87,6 @@ private:
 
     const Font* mainfont = nullptr;
     const Font* subFont = nullptr;
-    std::unordered_map<std::string, Drawn> graObj;
+    Table<Drawn, graObjMax> graObj;
     int drawGOCount = 0;
 };

@@ -72,7 +72,7 @@ void TamLib_Message::setMessage(std::string newTitle, std::string text, NodeRef 
         setRowMax(CountMarkup(text, "%r") + 1);
         defY = BALLOON_MIDDLE_Y - rowMax * lineSize / 2;
     }
-    if (currentLanguage() == Language::English) {
+    if (langNumber < 0 ? currentLanguage() == Language::English : langNumber == 1) {
         text =
             TamLib_System::setEnglishScripte(text, isBattleMes ? BATTLE_WRAP_WIDTH : lineSizeMax, rowMax, g, fontSize);
     }

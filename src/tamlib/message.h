@@ -46,6 +46,24 @@ public:
     /// What has been typed on a row.
     std::string dispString(int row) const { return rows[row].slice(0, rows[row].length()); }
 
+    /// Talk in the background, heard while the player does something else: each wait passes by itself once
+    /// `backTalkWait` steps have gone by, tap or no tap. clearBackTalk waits for taps again.
+    void setBackTalk(int waitSteps = BACK_TALK_WAIT) {
+        isBackTalk = true;
+        backTalkWait = waitSteps;
+    }
+    void clearBackTalk() { isBackTalk = false; }
+    /// Draws every row a second time behind itself, moved down and to the right, in colour entry `cnum`.
+    void setShadow(bool isOn, int cnum = 0) {
+        isShadow = isOn;
+        shadowColorNumber = cnum;
+    }
+    /// The language that the window wraps for: 0 Japanese, 1 English, -1 the game's. English texts are word-wrapped
+    /// beforehand.
+    void setLangage(int language) { langNumber = language; }
+    /// The colour entry of the text outside colour runs.
+    void setColor(int cnum) { setDefaultColorNumber(cnum); }
+
     void SetPositionObject(NodeRef parent) { textBaseObj = parent; }
     /// A hidden copy of `windowTemplate` under this node, in place of the one in that slot (0 to 2).
     NodeRef createMesWindowFromPrefab(int slot);
@@ -79,6 +97,12 @@ public:
     bool isBattleMes = false;
     /// In TALK_MODE_BALLOON the number of rows follows the text.
     int talkMode = 0;
+    /// See setLangage.
+    int langNumber = -1;
+    bool isBackTalk = false;
+    int backTalkWait = BACK_TALK_WAIT;
+    bool isShadow = false;
+    int shadowColorNumber = 0;
 
     int rowMax = 0;
     int fontSize = 53;
@@ -90,6 +114,11 @@ public:
     NodeRef messageObj;
     /// The parent of the drawn text; the first window given, unless it is set.
     NodeRef textBaseObj;
+
+    /// About a second and a half at one step a frame.
+    static constexpr int BACK_TALK_WAIT = 90;
+    /// How far the shadow lies below and to the right of the text.
+    static constexpr int SHADOW_OFFSET = 3;
 
 private:
     static constexpr int DEFAULT_ROW_WIDTH = 1024;
@@ -121,6 +150,8 @@ private:
 
     // Drawing, in message_drawing.cpp.
     void drawRow(int row);
+    /// Returns the row's width.
+    int drawPieces(const List<MessageRow::Piece>& pieces, int left, int top, std::optional<int> color);
     void drawRuby(const MessageRow::Ruby& ruby, int row, int left, int rowWidth);
     void choosePen(std::optional<int> color);
 

@@ -38,12 +38,23 @@ void TamLib_Message::drawRow(int row) {
         left -= wholeWidth / 2;
     }
 
+    if (isShadow) drawPieces(pieces, left + SHADOW_OFFSET, getDrawY(row) + SHADOW_OFFSET, shadowColorNumber);
+    const int width = drawPieces(pieces, left, getDrawY(row), std::nullopt);
+    for (const MessageRow::Ruby& ruby : rows[row].rubies) drawRuby(ruby, row, left, width);
+}
+
+/// In each piece's own colour, or all in one.
+int TamLib_Message::drawPieces(const List<MessageRow::Piece>& pieces, int left, int top, std::optional<int> color) {
     int width = 0;
     for (const MessageRow::Piece& piece : pieces) {
         choosePen(piece.color);
-        width += g->drawString(piece.text, left + width, getDrawY(row), TextAnchor::TopLeft, textBaseObj);
+        if (color) {
+            const auto& [red, green, blue] = colorData[*color].items;
+            g->setColor(red, green, blue);
+        }
+        width += g->drawString(piece.text, left + width, top, TextAnchor::TopLeft, textBaseObj);
     }
-    for (const MessageRow::Ruby& ruby : rows[row].rubies) drawRuby(ruby, row, left, width);
+    return width;
 }
 
 /// The ruby appears in step with its base.

@@ -80,10 +80,10 @@ void TamLib_Message::waitForTap(bool tap) {
     if (!isWaiting) {
         isWaiting = true;
         goNextWait = false;
-        keyWaitCount = keyWaitSetCount;
+        keyWaitCount = isBackTalk ? backTalkWait : keyWaitSetCount;
     } else {
         if (keyWaitCount > 0) --keyWaitCount;
-        if ((tap && keyWaitCount <= 0) || game_hooks::isEventSkipping()) {
+        if (((tap || isBackTalk) && keyWaitCount <= 0) || game_hooks::isEventSkipping()) {
             isWaiting = false;
             doSoundNext = true;
             return;

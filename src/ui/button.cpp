@@ -3,6 +3,7 @@
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "frame/gp.h"
+#include "platform/colliders.h"
 #include "platform/platform.h"
 #include "tamlib/message.h"
 #include "tamlib/system.h"
@@ -105,11 +106,42 @@ bool buttonAction::checkOnWindowClick() const {
     return IsInClip(touch.ppClickX[touch.ctPP], touch.ppClickY[touch.ctPP]);
 }
 
+bool buttonAction::FetchCorners() {
+    const Ref<RectLayout> layout = get<RectLayout>();
+    if (!layout || node->worldRotation() == 0) return false;
+    corners = layout->worldCorners();
+    return true;
+}
+
+bool buttonAction::IsPressedInCorners() {
+    TouchInput& touch = *GP::gSys;
+    const std::array<Vec2, 4> quad{corners[0].xy(), corners[1].xy(), corners[2].xy(), corners[3].xy()};
+    for (int slot = 0; slot < TouchSlots::TOUCH_MAX; ++slot) {
+        touch.ctPP = slot;
+        if (touch.checkTouchOne(slot) && touch.checkStartPolygon(quad, 4) && touch.checkStartPolygonOne(slot, quad, 4))
+            return true;
+    }
+    return false;
+}
+
+bool buttonAction::IsCornersCovered() {
+    TouchInput& touch = *GP::gSys;
+    const std::array<Vec2, 4> quad{corners[0].xy(), corners[1].xy(), corners[2].xy(), corners[3].xy()};
+    for (int slot = 0; slot < TouchSlots::TOUCH_MAX; ++slot) {
+        touch.ctPP = slot;
+        if (touch.checkTouchOne(slot) && touch.checkTouchPolygon(quad, 4, TouchSlots::PATH_POINTS)) return true;
+    }
+    return false;
+}
+
 void buttonAction::TestBox() {
     TouchInput& touch = *GP::gSys;
-    if (touch.checkStartRect(colRect) && colRect.contains(touch.ppEx[touch.ctPP], touch.ppEy[touch.ctPP]))
+    // A turned box is pressed and left where it is drawn; a click still counts inside its upright rectangle.
+    const bool isTurned = FetchCorners();
+    if (isTurned ? IsPressedInCorners()
+                 : touch.checkStartRect(colRect) && colRect.contains(touch.ppEx[touch.ctPP], touch.ppEy[touch.ctPP]))
         isPressing = checkOnWindowTouch();
-    if (!IsBoxCovered()) {
+    if (isTurned ? !IsCornersCovered() : !IsBoxCovered()) {
         pressingTimer = 0;
         isPressing = false;
     }

@@ -58,6 +58,8 @@ public:
     Vec2 defSize, offPos;
     float radius = 0;
     IntRect colRect, clipRect;
+    /// The node's corners in the world while it is turned and carries a RectLayout, for the press and leaving tests.
+    std::array<Vec3, 4> corners{};
     bool isClipping = false;
     bool isGlayOut = false;
     bool isPressing = false, isClicking = false, isTouching = false, isHoldClicking = false, isLongPress = false;
@@ -72,6 +74,11 @@ private:
     bool IsBox() const { return bType == BOX || bType == BOX_TOUCH; }
     bool IsInClip(int x, int y) const { return !isClipping || clipRect.contains(x, y); }
     bool IsBoxCovered() const;
+    /// Whether the node is turned and carries a RectLayout; fetches its corners when it does.
+    bool FetchCorners();
+    /// A finger that is down began in the turned box and is in it now; leaves that finger in `ctPP`.
+    bool IsPressedInCorners();
+    bool IsCornersCovered();
     /// Whether the finger that the last test found is, or clicked, inside the clip.
     bool checkOnWindowTouch() const;
     bool checkOnWindowClick() const;

@@ -63,7 +63,7 @@ void PatrolReport::SetMimawariReport(int val, int dogNumber) {
     const bool isOldMap = getFoundItem >= ITEM_MAP_FIRST && getFoundItem <= ITEM_MAP_LAST;
     const Ref<GOS_Notification_Disp> popup = DutyScreen().NotificationSetWindow;
     popup->Setup(find, dogNumber, GM->dogStatus[dogNumber].hairColor,
-                 isOldMap ? GOS_Notification_Disp::OLD_MAP : GOS_Notification_Disp::PLAIN_FIND);
+                 isOldMap ? GOS_Notification_Disp::OLD_MAP : GOS_Notification_Disp::PLAIN_FIND, false);
     Show(popup);
     GM->eventPhase = isOldMap ? int{OLD_MAP_OPEN} : int{PATROL_REPORT_FIND};
 }

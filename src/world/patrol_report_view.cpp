@@ -55,14 +55,18 @@ void GOS_NotifWindow::SetElementsNotification(const std::string& genre, const st
 }
 
 SCRIPT_TYPE(GOS_Notification_Disp, NodeScript) {
-    STORED(title, info, faceIcon, okButton, sellButton, decipherButton, closeButton);
+    STORED(title, info, faceIcon, okButton, sellButton, decipherButton, closeButton, watchAdsButton, noWatchButton);
 }
 
-void GOS_Notification_Disp::Setup(const PatrolData& pData, int dogNumber, int dogColor, Genre dataGenre) {
+void GOS_Notification_Disp::Setup(const PatrolData& pData, int dogNumber, int dogColor, Genre dataGenre,
+                                  bool isWatchHold) {
     title->text = pData.found_any;
     info->text = pData.notification;
     faceIcon->SetActiveIcon(dogNumber, dogColor);
     entryPID = pData.pID;
     Show(okButton, dataGenre == PLAIN_FIND);
     for (const NodeRef button : {sellButton, decipherButton, closeButton}) Show(button, dataGenre == OLD_MAP);
+    watchAdsButton->holdTime = isWatchHold ? buttonAction::CONFIRM_HOLD_FRAMES : 0;
+    Hide(watchAdsButton->node);
+    Hide(noWatchButton->node);
 }

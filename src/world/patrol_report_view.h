@@ -31,10 +31,14 @@ class GOS_Notification_Disp : public NodeScript {
 public:
     enum Genre : int { PLAIN_FIND = 0, OLD_MAP = 1 };
 
-    void Setup(const PatrolData& pData, int dogNumber, int dogColor, Genre dataGenre);
+    /// `isWatchHold` makes the watch-ad button one that must be held.
+    void Setup(const PatrolData& pData, int dogNumber, int dogColor, Genre dataGenre, bool isWatchHold);
 
     Ref<Label> title, info;
     Ref<GOS_DogIcon> faceIcon;
     NodeRef okButton, sellButton, decipherButton, closeButton;
+    /// An ad offered on the popup itself. Both kinds of find ask about the ad after the guide has spoken instead, so
+    /// these stay hidden.
+    Ref<buttonAction> watchAdsButton, noWatchButton;
     int entryPID = 0;
 };

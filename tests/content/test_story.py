@@ -10,7 +10,7 @@ from pathlib import Path
 
 import yaml
 
-from tools.content import eventfile
+from tools.content import eventfile, tagged
 
 ROOT = Path(__file__).parents[2]
 CONTENT = ROOT / "content"
@@ -69,6 +69,24 @@ class NamedResources(unittest.TestCase):
         pages |= {f"Help_HowAbout{topic}" for topic in re.findall(r'"(\w+)"', topics)}
         wanted = [f"{page}{language}.node" for page in pages for language in ("", "_E")]
         self.assert_all_begin(wanted, self.files("Prefabs/Help/Text", ".node"))
+
+
+class ShippedAssets(unittest.TestCase):
+    """The game's own asset folder holds nothing that only the tests use."""
+
+    def test_no_test_scene_template_script_or_table(self):
+        tests = ROOT / "tests/content"
+        made = [f"Scenes/{path.stem}.node" for path in (tests / "scenes").rglob("*.yaml")]
+        made += [f"Prefabs/{path.relative_to(tests / 'prefabs').with_suffix('.node')}"
+                 for path in (tests / "prefabs").rglob("*.yaml")]
+        made += [f"Events/{folder.name}{variant}.bytes" for folder in (tests / "scripts").iterdir()
+                 for variant in ("", "_e")]
+        made += [f"Events/{path.stem}.bytes" for path in (tests / "data_samples").glob("*.yaml")]
+        self.assertGreater(len(made), 8)
+        self.assertEqual([], [name for name in made if (ASSETS / name).exists()])
+        templates = tagged.decode((ASSETS / "templates.val").read_bytes())
+        self.assertIn("Scenes/Scene_Mainroom", templates)
+        self.assertEqual([], sorted({name.removesuffix(".node") for name in made} & set(templates)))
 
 
 class Progress:

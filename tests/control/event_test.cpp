@@ -150,4 +150,20 @@ TEST_F(EventLayerTest, TalksShareAWindowWhosePlateFitsEachTitle) {
     EXPECT_TRUE(events.hasMessageWindow());
 }
 
+TEST_F(EventLayerTest, TheGameFinishEndsTheEventerAndItsTextAtOnce) {
+    GM->SetGameEventer("test_control", "GREETING", EVENT_DISPLAY_NONE, true);
+    player.runFrames(3);
+    ASSERT_TRUE(GP::gMes->isActive);
+    const int slot = GP::gEvt->messagePlayEventer;
+    ASSERT_TRUE(GP::gEvt->isEventActive[slot]);
+
+    EXPECT_TRUE(GP::gEvt->ms_EV_FINISH());
+    EXPECT_FALSE(GP::gMes->isActive);
+    EXPECT_FALSE(GP::gMes->isDraw);
+    EXPECT_FALSE(GP::gEvt->isEventActive[slot]);
+    player.runFrames(2);
+    EXPECT_FALSE(GP::gEvt->hasMessageWindow());
+    EXPECT_EQ(GP::gEvt->activeEventCount, 0);
+}
+
 } // namespace

@@ -179,4 +179,17 @@ TEST_F(ClientTest, HttpsNeedsTheRightCertificate) {
     }
 }
 
+TEST_F(ClientTest, ARequestIsSentOnlyWhenItsTaskIsStarted) {
+    server.Answer("", "whatever");
+    FrameTask task = GM->RemoveUserSaveFileDataTask("old save.sav");
+    player.runFrames(3);
+    EXPECT_EQ(GM->savedataUploadState, REQUEST_IDLE);
+    EXPECT_EQ(server.LastTarget(), "");
+
+    GM->startTask(std::move(task));
+    EXPECT_EQ(GM->savedataUploadState, REQUEST_RUNNING);
+    EXPECT_EQ(Outcome(GM->savedataUploadState), REQUEST_SUCCEEDED);
+    EXPECT_EQ(server.LastTarget(), "/fenwol/demo975318642Q/remove_userfile.php?remfile=old%20save.sav");
+}
+
 } // namespace

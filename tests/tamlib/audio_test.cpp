@@ -58,3 +58,23 @@ TEST_F(AudioTest, EveryEffectHasItsClip) {
         EXPECT_TRUE(clip.empty() || AudioSource::hasClip("Sounds/seList/" + clip)) << clip;
     }
 }
+
+TEST(SoundTable, RowsUnderTheirOwnNamesCarryTheirNumbersClipsAndVolumes) {
+    struct Row {
+        SoundList::SE sound;
+        int number;
+        std::string clip;
+        int volume;
+    };
+    for (const Row& row :
+         {Row{SoundList::NONE, 0, "none", 100}, Row{SoundList::CANCEL, 2, "se02_cancel", 80},
+          Row{SoundList::SHOP, 10, "se10_shop", 40}, Row{SoundList::CAT, 17, "se15_Cat", 100},
+          Row{SoundList::STAMP_OLD, 21, "se19_stamp", 100}, Row{SoundList::JINGLE, 22, "", 100},
+          Row{SoundList::STAMP, 39, "se19", 100}, Row{SoundList::DOOR, 44, "se24", 100},
+          Row{SoundList::SEIRYU, 46, "voice_boss00", 100}, Row{SoundList::DOG_00_A, 55, "se03_dog02_01", 60},
+          Row{SoundList::DOG_02_B, 60, "se02_dog01_02", 60}}) {
+        EXPECT_EQ(row.sound, row.number) << row.clip;
+        EXPECT_EQ(SoundList::soundName[row.sound], row.clip);
+        EXPECT_EQ(SoundList::soundValume[row.sound], row.volume) << row.clip;
+    }
+}

@@ -43,3 +43,27 @@ TEST_F(GraphicsTest, AFullPoolDrawsNothingNew) {
     EXPECT_EQ(g->drawString("b", 0, 0, TextAnchor::TopLeft), 0);
     EXPECT_GT(g->drawString("a", 0, 0, TextAnchor::TopLeft), 0);
 }
+
+TEST_F(GraphicsTest, ANewLookTakesTheFirstEmptyEntryOfThePool) {
+    const auto firstEmpty = [&] {
+        EXPECT_EQ(g->SearchGraObj("nothing drawn looks like this"), -1);
+        return g->nextGraObjNum;
+    };
+    EXPECT_EQ(firstEmpty(), 0);
+    for (const char* text : {"a", "b", "c"}) g->drawString(text, 0, 0, TextAnchor::TopLeft);
+    EXPECT_EQ(firstEmpty(), 3);
+
+    // What is not drawn again goes two frames later, and frees its entry.
+    for (int frame = 0; frame < 2; ++frame) {
+        nextFrame();
+        for (const char* text : {"a", "c"}) g->drawString(text, 0, 0, TextAnchor::TopLeft);
+    }
+    EXPECT_EQ(firstEmpty(), 1);
+    EXPECT_EQ(g->SearchNextGraObj(2), 3);
+    g->drawString("d", 0, 0, TextAnchor::TopLeft);
+    EXPECT_EQ(firstEmpty(), 3);
+
+    for (int i = 3; i < TamLib_Graphics::graObjMax; ++i) g->drawString("e", i, 0, TextAnchor::TopLeft);
+    EXPECT_EQ(firstEmpty(), -1);
+    EXPECT_EQ(g->SearchNextGraObj(0), -1);
+}

@@ -186,3 +186,53 @@ TEST(WordWrap, BreaksAtBlanksAndWaitsBeforeAFullWindowScrolls) {
     for (int i = 0; i < 150; ++i) many += "word%r";
     EXPECT_EQ(CountMarkup(wrap(many), "%w"), 50);
 }
+
+TEST_F(MessageTest, BackTalkPassesItsWaitsByItselfUntilItIsCleared) {
+    mes->setBackTalk(10);
+    say("a%wb%wc");
+    step(11);
+    EXPECT_TRUE(mes->isWaiting);
+    step();
+    EXPECT_FALSE(mes->isWaiting);
+    EXPECT_EQ(rows(), "a||");
+    step();
+    EXPECT_EQ(rows(), "ab||");
+
+    mes->clearBackTalk();
+    step(30);
+    EXPECT_EQ(rows(), "ab||");
+    step(1, true);
+    step();
+    EXPECT_EQ(rows(), "abc||");
+}
+
+TEST_F(MessageTest, AShadowLiesBehindEachPieceInItsOwnColour) {
+    mes->setColorData(5, 0, 0, 255);
+    mes->setShadow(true, 5);
+    List<Ref<Label>> shadows, texts;
+    for (const Ref<Label>& label : drawAll("あ%is:2:い"))
+        (label->color == Color(0, 0, 1) ? shadows : texts).push_back(label);
+    ASSERT_EQ(shadows.count(), 2);
+    ASSERT_EQ(texts.count(), 2);
+    for (const Ref<Label>& text : texts) {
+        const auto shadow =
+            std::ranges::find_if(shadows, [&](const Ref<Label>& each) { return each->text == text->text; });
+        ASSERT_NE(shadow, shadows.end());
+        const Vec3 apart = (*shadow)->node->position() - text->node->position();
+        EXPECT_EQ(apart.xy(), Vec2(3, -3));
+        EXPECT_GT(apart.z, 0) << "the shadow lies behind";
+    }
+    mes->setShadow(false);
+    EXPECT_EQ(draw().count(), 2);
+}
+
+TEST_F(MessageTest, AWindowWrapsForItsOwnLanguage) {
+    const std::string text = "one two three four five six seven eight nine";
+    mes->setLineSizeMax(400);
+    mes->setLangage(1);
+    drawAll(text);
+    EXPECT_EQ(rows(), "one two three|four five six|seven eight nine");
+    mes->setLangage(0);
+    drawAll(text);
+    EXPECT_NE(rows(), "one two three|four five six|seven eight nine");
+}

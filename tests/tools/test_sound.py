@@ -49,7 +49,7 @@ class SoundTest(ProjectTest):
         self.check_refusals("sound/music/a.abc", cases)
 
     def test_the_scripts_and_the_recipes_agree_with_the_games_sound_table(self):
-        rows = re.findall(r'\{SE_(\w+), "(\w*)"', (REPOSITORY / "src/frame/sound_list.cpp").read_text())
+        rows = re.findall(r'\{SoundList::(\w+), "(\w*)"', (REPOSITORY / "src/frame/sound_list.cpp").read_text())
         rows = [(number, name.lower(), clip) for number, (name, clip) in enumerate(rows) if clip not in ("", "none")]
         recipes = [name for source in Context(REPOSITORY, None).sources("sound/effects") for name in source.yaml()]
         self.assertEqual({name: number for number, name, _ in rows}, SOUNDS)

@@ -107,3 +107,32 @@ TEST_F(Button, AWindowRectTakesTapsAllOverTheBoxThatItFollows) {
     rect->SetRect(window, 0, 0);
     EXPECT_EQ(Tap({350, 250}), (Reports{{BTN_YES}}));
 }
+
+TEST_F(Button, ATurnedBoxWithALayoutIsPressedAndLeftWhereItIsDrawn) {
+    // Turned by 30 degrees, the box's own long axis runs through (78, 45); (0, 90) lies in the upright
+    // rectangle of its swapped size but off the box itself.
+    const struct {
+        bool hasLayout;
+        Vec2 at;
+        bool pressed;
+    } cases[] = {
+        {true, {78, 45}, true}, {true, {0, 90}, false},   {false, {78, 45}, false},
+        {false, {0, 90}, true}, {true, {-40, 60}, false}, {true, {-30, -60}, true},
+    };
+    for (const auto& [hasLayout, at, pressed] : cases) {
+        const auto button = MakeButton(BTN_YES);
+        if (hasLayout) button->node->add<RectLayout>()->size = {200, 100};
+        runFrames();
+        button->node->localRotation.z = 30;
+        Press(at, 2);
+        EXPECT_EQ(button->isPressing, pressed) << hasLayout << " at " << at.x << ", " << at.y;
+        if (pressed) {
+            MoveTo({at.x * 3, at.y * 3});
+            runFrames();
+            EXPECT_FALSE(button->isPressing) << "after leaving " << at.x << ", " << at.y;
+        }
+        Release();
+        Destroy(button->node);
+        runFrames();
+    }
+}

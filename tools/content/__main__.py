@@ -11,7 +11,7 @@ REPOSITORY = Path(__file__).resolve().parents[2]
 
 
 def _build(arguments):
-    return build(REPOSITORY, arguments.out)
+    return build(REPOSITORY, arguments.out, arguments.with_tests)
 
 
 def _sheet(arguments):
@@ -38,8 +38,9 @@ def _parser():
     parser = argparse.ArgumentParser(prog="python3 -m tools.content", description="The content compiler.")
     commands = parser.add_subparsers(required=True, metavar="COMMAND")
 
-    command = commands.add_parser("build", help="compile content/ and tests/content/")
+    command = commands.add_parser("build", help="compile content/, and with --with-tests tests/content/ too")
     command.add_argument("--out", required=True, type=Path, metavar="DIR")
+    command.add_argument("--with-tests", action="store_true", help="add the tests' scenes, templates and scripts")
     command.set_defaults(run=_build)
 
     command = commands.add_parser("sheet", help="lay pictures out as a contact sheet")

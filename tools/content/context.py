@@ -12,7 +12,9 @@ from .errors import ContentError, Where
 from .flags import Flags
 from .storage import write_atomically
 
-SOURCE_ROOTS = ("content", "tests/content")
+GAME_ROOTS = ("content",)
+# The tests' scenes, templates, scripts and tables build on the game's, into an asset folder of their own.
+SOURCE_ROOTS = GAME_ROOTS + ("tests/content",)
 PICTURE_INDEX = "Images/index.val"
 TEMPLATE_INDEX = "templates.val"
 
@@ -39,16 +41,17 @@ class Source(NamedTuple):
 
 
 class Context:
-    def __init__(self, repository, out):
+    def __init__(self, repository, out, roots=SOURCE_ROOTS):
         self.repository = Path(repository)
         self.out = out and Path(out)
+        self.roots = roots
         self.outputs = set()
         self.errors = []
 
     def sources(self, folder, suffix=""):
         """The files below `folder` of every source root, in a fixed order."""
         found = []
-        for root in SOURCE_ROOTS:
+        for root in self.roots:
             base = self.repository / root / folder
             for path in sorted(base.rglob("*" + suffix)):
                 if path.is_file() and not path.name.startswith(".") and "__pycache__" not in path.parts:

@@ -14,7 +14,7 @@ def generate(context, folder, function):
     sources = [each for each in context.sources(folder, ".py") if not _is_library(each.path)]
     if not sources:
         return
-    libraries = [str(context.repository / root / each) for each in (folder, "art") for root in SOURCE_ROOTS]
+    libraries = [str(context.repository / root / each) for each in (folder, "art") for root in context.roots]
     jobs = [(source, function, libraries, context.repository) for source in sources]
     # A process each, so that libraries of one name in two folders never meet.
     with multiprocessing.get_context("fork").Pool(maxtasksperchild=1) as pool:

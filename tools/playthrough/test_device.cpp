@@ -1,10 +1,16 @@
 #include "playthrough/test_device.h"
 
+#include "platform/resources.h"
+
 #include <cstdlib>
 
 namespace {
 
 constexpr DateTime FIRST_MORNING{2025, 4, 7, 9, 0, 0};
+
+// Every program built on this one is a test or a tool, and reads the assets that add the tests' own scenes, templates
+// and scripts to the game's.
+const bool readsTestAssets = (resources::useFolder("test-assets"), true);
 
 } // namespace
 

@@ -88,6 +88,10 @@ GOODS = {
     "wishing_jar": _gold_maker(VERMILION, flower(0, 26, 16, GOLD, PAPER)),
     "thrift_pot": _gold_maker(MOSS, paw(0, 26, 0.7, PAPER)),
     "bolo_sack": _sack(INDIGO, PALE_WOOD),
+    "zeni_purse": _sack(VERMILION, GOLD) + sparkle(-48, -30, 12),
+    "offering": solid(slab(-46, -8, 92, 60, 5), WOOD, line("M-46 10H46M-46 28H46", DARK_WOOD, 3), depth=6)
+    + solid(egg(0, -28, 22), GOLD, shape(slab(-6, -34, 12, 12, 1), HOLLOW), depth=3)
+    + sparkle(44, -44, 13),
 }
 
 
