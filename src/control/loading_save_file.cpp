@@ -44,9 +44,13 @@ void OfferNewSave() {
 void CreateNewSave() {
     GM->player->initSaveData();
     GM->SetFirstSaveData();
-    GM->AutoSave();
+    const bool isSaved = GM->AutoSave() == SaveKeeping::SAVE_DONE;
+    // Unsaved, the new game is still played from memory; asking again would find no file for ever.
     GM->LoadGameSaveData();
     GM->eventPhase = LOAD_CHECK_SAVE;
+    if (isSaved) return;
+    GM->toldProblem = SaveDataManager::LastProblem();
+    TalkThen(replaceAll(SaveKeeping::SaveProblemText(GM->toldProblem), "\n", "%r") + "%w", LOAD_CHECK_SAVE);
 }
 
 /// These questions have no backdrop to tap: only the button and the back key say no.
