@@ -16,6 +16,8 @@ constexpr int TERMS_BUTTON = 0;
 void ReadSave() {
     GM->loadProgress = 31;
     GM->LoadGameSaveData();
+    // What a photo left behind when its save never reached the disk; only the list says which they are.
+    if (!GM->isNoSaveData && !GM->isGameDataLoaded) GM->ReclaimUnlistedPhotos();
     GM->CheckSetInuActionEnable();
     if (IsCollectMode()) GM->CheckJoinNewDog();
     GM->loadProgress = LoadingSequence::READING_PROGRESS_MAX;

@@ -62,6 +62,13 @@ bool DataFolder::exists(const std::string& name) const {
     return fs::exists(pathOf(name), ignored);
 }
 
+std::optional<fs::file_time_type> DataFolder::modified(const std::string& name) const {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(pathOf(name), error);
+    if (error) return std::nullopt;
+    return time;
+}
+
 std::optional<Bytes> DataFolder::read(const std::string& name) const {
     return readWholeFile(pathOf(name));
 }

@@ -17,6 +17,8 @@ public:
     explicit DataFolder(std::filesystem::path root);
 
     bool exists(const std::string& name) const;
+    /// When the file was last written; nothing when it is not there.
+    std::optional<std::filesystem::file_time_type> modified(const std::string& name) const;
     std::optional<Bytes> read(const std::string& name) const;
     /// True once every byte is on the disk. A failed write may leave part of the file behind.
     bool write(const std::string& name, std::span<const std::uint8_t> bytes);
