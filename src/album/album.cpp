@@ -79,6 +79,8 @@ bool Album::SaveShotToAlbum() {
     RemovePhotoFromAlbum(number);
     GM->player->albumPhotoNameCounter = number;
     DeletePhotoData(number);
+    // The game that a reload takes while the disk refuses must not name it either.
+    GM->AutoSave();
     return false;
 }
 

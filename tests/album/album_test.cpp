@@ -104,6 +104,8 @@ TEST_F(AlbumTest, APhotoIsSavedOnlyOnceItsListIsOnTheDisk) {
     expectText("could not be saved");
     EXPECT_EQ(GM->player->albumDataNumber, 0);
     EXPECT_FALSE(engine().files.exists(PhotoPath("0000")) || engine().files.exists(ThumbnailPath("0000")));
+    GM->LoadGameSaveData();
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
 
     engine().files.injectFailure = nullptr;
     tap({"photoSaveButton"});
