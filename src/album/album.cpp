@@ -34,6 +34,16 @@ SCRIPT_TYPE(GOS_PhotoThum, NodeScript) {
     STORED(dataButton, picture);
 }
 
+/// The number of an album photo or thumbnail, from its file name.
+std::optional<int> PhotoNumberOf(const std::string& name) {
+    const std::size_t digitsAt = PhotoFileName("").find(".png");
+    const std::string digits = name.substr(std::min(digitsAt, name.size()), 4);
+    if (digits.size() != 4 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    if (name != PhotoFileName(digits) && name != PhotoFileName(digits + "_thum")) return std::nullopt;
+    return std::stoi(digits);
+}
+
 void AdvanceCounter() {
     int& counter = GM->player->albumPhotoNameCounter;
     counter = (counter + 1) % PHOTO_NUMBERS;
@@ -58,10 +68,35 @@ void Album::AddPhotoToAlbum() {
 bool Album::SaveShotToAlbum() {
     const std::string digits = GetNextPhotoNumber();
     if (digits == NO_FREE_NUMBER || !engine().files.copy(SHARE_PHOTO_PATH, PhotoPath(digits))) return false;
-    AddPhotoToAlbum();
     // Now, rather than all at once when the album opens; one left by an earlier photo of that number goes first.
     engine().files.remove(ThumbnailPath(digits));
-    return ClipPng(digits);
+    ClipPng(digits);
+
+    // The photo is in the album only once the list that names it is on the disk as well.
+    const int number = GM->player->albumPhotoNameCounter;
+    AddPhotoToAlbum();
+    if (GM->AutoSave() != SaveKeeping::SAVE_FAILED) return true;
+    RemovePhotoFromAlbum(number);
+    GM->player->albumPhotoNameCounter = number;
+    DeletePhotoData(number);
+    // The game that a reload takes while the disk refuses must not name it either.
+    GM->AutoSave();
+    return false;
+}
+
+void Album::ReclaimUnlistedPhotos() const {
+    // Only those made after the save was written: a damaged list must not empty the album.
+    const DataFolder& files = engine().files;
+    const std::optional<std::filesystem::file_time_type> saved = files.modified(SaveDataManager::fileName);
+    if (!saved) return;
+    const SaveData& player = *GM->player;
+    const std::span listed(player.albumData.begin(), std::clamp(player.albumDataNumber, 0, player.albumData.size()));
+    for (const std::string& name : files.list(ALBUM_FOLDER)) {
+        const std::string path = ALBUM_FOLDER + name;
+        const std::optional<int> number = PhotoNumberOf(name);
+        if (number && std::ranges::find(listed, *number) == listed.end() && files.modified(path) > saved)
+            engine().files.remove(path);
+    }
 }
 
 void Album::RemovePhotoFromAlbum(int fileNumber) {

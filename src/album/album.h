@@ -10,7 +10,8 @@ public:
     /// Moves the counter on to a number that has no file, and gives its four digits.
     std::string GetNextPhotoNumber();
     void AddPhotoToAlbum();
-    /// Copies the camera's share file in and lists it. False, with nothing listed, when that fails.
+    /// Copies the camera's share file in, lists it and saves the list. False, with nothing listed or
+    /// left behind, when any of that fails.
     bool SaveShotToAlbum();
     void RemovePhotoFromAlbum(int fileNumber);
     void DeletePhotoData(int photoNumber) const;
@@ -18,6 +19,9 @@ public:
     bool ClipPng(const std::string& numberString) const;
     /// Drops the photos whose files are gone.
     void CheckCreatePhotoThum();
+    /// Removes the photos and thumbnails that the list does not name and that are newer than the save
+    /// file: what a photo leaves behind when its save never reached the disk.
+    void ReclaimUnlistedPhotos() const;
 
     void SetAlbumBoard();
     void ShowAlbumCount() const;

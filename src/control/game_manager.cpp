@@ -36,6 +36,7 @@ void GameManager::gProc() {
 void GameManager::BeginFrame() {
     ResetUsedSound();
     if (autoSaveDispTimer > 0) --autoSaveDispTimer;
+    TellSaveProblem();
     if (!IsEventRunning() && isOnEventGB != EVENT_DISPLAY_NONE) FinishEventer();
     CheckBackKey();
     ResetTouchingButtons();

@@ -16,6 +16,8 @@ constexpr int TERMS_BUTTON = 0;
 void ReadSave() {
     GM->loadProgress = 31;
     GM->LoadGameSaveData();
+    // What a photo left behind when its save never reached the disk; only the list says which they are.
+    if (!GM->isNoSaveData && !GM->isGameDataLoaded) GM->ReclaimUnlistedPhotos();
     GM->CheckSetInuActionEnable();
     if (IsCollectMode()) GM->CheckJoinNewDog();
     GM->loadProgress = LoadingSequence::READING_PROGRESS_MAX;
@@ -44,9 +46,13 @@ void OfferNewSave() {
 void CreateNewSave() {
     GM->player->initSaveData();
     GM->SetFirstSaveData();
-    GM->AutoSave();
+    const bool isSaved = GM->AutoSave() == SaveKeeping::SAVE_DONE;
+    // Unsaved, the new game is still played from memory; asking again would find no file for ever.
     GM->LoadGameSaveData();
     GM->eventPhase = LOAD_CHECK_SAVE;
+    if (isSaved) return;
+    GM->toldProblem = SaveDataManager::LastProblem();
+    TalkThen(replaceAll(SaveKeeping::SaveProblemText(GM->toldProblem), "\n", "%r") + "%w", LOAD_CHECK_SAVE);
 }
 
 /// These questions have no backdrop to tap: only the button and the back key say no.

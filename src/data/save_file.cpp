@@ -1,5 +1,6 @@
 #include "data/save_file.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "control/game_manager.h"
@@ -12,6 +13,21 @@ constexpr int SAVED_MARK_FRAMES = 30;
 
 /// How far the loading of the save has come, for the error report.
 enum LoadStep : int { LOAD_FILE_READ = 32, LOAD_DECODING, LOAD_STEPPING_UP, LOAD_APPLYING };
+
+UnsavedGame& Unsaved() {
+    return engine().service<UnsavedGame>();
+}
+
+SaveProblem ProblemOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return SaveProblem::DISK_FULL;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveProblem::NOT_WRITABLE;
+    default: return SaveProblem::OTHER;
+    }
+}
 
 /// An empty file is what an interrupted write leaves on some file systems, and counts as none.
 std::optional<Bytes> ReadSave(const char* name) {
@@ -32,11 +48,17 @@ bool SaveDataManager::SaveGamedata(std::span<const std::uint8_t> sdata) {
     // The rename replaces the old save in one step, so there is no moment without a whole one.
     if (!files.write(fileNameTemp, sdata) || !files.move(fileNameTemp, fileName)) {
         Log("File Write Error ");
+        Unsaved().problem = ProblemOf(files.lastError());
         files.remove(fileNameTemp);
         return false;
     }
     files.remove(fileNameBackup);
+    Unsaved() = {};
     return true;
+}
+
+SaveProblem SaveDataManager::LastProblem() {
+    return Unsaved().problem;
 }
 
 std::optional<Bytes> SaveDataManager::LoadGamedata() {
@@ -56,17 +78,23 @@ std::optional<Bytes> SaveDataManager::LoadGamedata() {
     return bytes;
 }
 
-void SaveKeeping::AutoSave(bool) {
-    if (GM->isErrorMainProc || GP::gEvt->activeEventCount > 0) return;
+SaveKeeping::SaveOutcome SaveKeeping::AutoSave(bool) {
+    if (GM->isErrorMainProc || GP::gEvt->activeEventCount > 0) return SAVE_HELD_BACK;
     player->setSaveData();
-    if (!SaveDataManager::SaveGamedata(player->savedata)) return;
+    if (!SaveDataManager::SaveGamedata(player->savedata)) {
+        Unsaved().image = player->savedata;
+        return SAVE_FAILED;
+    }
     isNoSaveData = false;
+    toldProblem = SaveProblem::NONE;
     GM->autoSaveDispTimer = SAVED_MARK_FRAMES;
+    return SAVE_DONE;
 }
 
 void SaveKeeping::LoadGameSaveData() {
     Log("loadGame SaveData");
-    const std::optional<Bytes> image = SaveDataManager::LoadGamedata();
+    // Coming back after a save that the disk refused must not roll the game back to the file.
+    const std::optional<Bytes> image = Unsaved().image ? Unsaved().image : SaveDataManager::LoadGamedata();
     GM->loadProgress = LOAD_FILE_READ;
     isNoSaveData = !image || SAVEDATA_RESET;
     if (isNoSaveData) {
@@ -81,6 +109,27 @@ void SaveKeeping::LoadGameSaveData() {
         GM->CheckQuestCleared();
     }
     Log("last time = {}", player->lastTime);
+}
+
+std::string SaveKeeping::SaveProblemText(SaveProblem reason) {
+    const Text couldNot{"セーブできませんでした", "The game could not be saved."};
+    switch (reason) {
+    case SaveProblem::DISK_FULL:
+        return couldNot.str() + Text{"\nディスクの空きがありません", "\nThe disk is full."}.str();
+    case SaveProblem::NOT_WRITABLE:
+        return couldNot.str() + Text{"\nデータのフォルダに書きこめません", "\nIts folder cannot be written to."}.str();
+    default:
+        return couldNot.str() + Text{"\nディスクが書きこみをうけつけません", "\nThe disk refused to write it."}.str();
+    }
+}
+
+void SaveKeeping::TellSaveProblem() {
+    const SaveProblem reason = SaveDataManager::LastProblem();
+    if (reason == SaveProblem::NONE || reason == toldProblem) return;
+    // In the room once it has settled, where the banner lasts; and not over another one before its time.
+    if (GM->nowGameEvent != MAINROOM || GM->isNonReset || !GM->unloadsSOM || GM->systemMesTimer > 0) return;
+    GM->DispSystemMessage(SaveProblemText(reason), true, 2);
+    toldProblem = reason;
 }
 
 void SaveKeeping::SetFirstSaveData() {

@@ -7,6 +7,16 @@
 
 #include "data/save_data.h"
 
+/// Why the disk did not take the last save.
+enum class SaveProblem { NONE, DISK_FULL, NOT_WRITABLE, OTHER };
+
+/// The last save that the disk refused, kept for the rest of the run (a full restart included), so
+/// that coming back does not roll the game back to the older file. Empty once a save succeeds.
+struct UnsavedGame {
+    std::optional<Bytes> image;
+    SaveProblem problem = SaveProblem::NONE;
+};
+
 /// Keeps the save image in the data folder, so that whatever interrupts a save, one whole image is left.
 class SaveDataManager {
 public:
@@ -16,6 +26,8 @@ public:
 
     /// False when the image could not be stored; the previous save is then still there.
     static bool SaveGamedata(std::span<const std::uint8_t> sdata);
+    /// NONE once a save has succeeded.
+    static SaveProblem LastProblem();
     /// The saved bytes, from a backup if only that is left; nothing when there is no save.
     /// Throws when there is one that cannot be read.
     static std::optional<Bytes> LoadGamedata();
@@ -24,14 +36,21 @@ public:
 /// The player's record, and the way it gets to and from the disk.
 class SaveKeeping {
 public:
-    /// Saves, unless a script is running or the game has failed.
-    void AutoSave(bool isforce = false);
+    enum SaveOutcome { SAVE_DONE, SAVE_HELD_BACK, SAVE_FAILED };
+    /// Saves, unless a script is running or the game has failed. A failed save is kept in memory,
+    /// and the loading takes it in place of the older file, until a save succeeds.
+    SaveOutcome AutoSave(bool isforce = false);
     /// Loads the save file, or sets `isNoSaveData`.
     void LoadGameSaveData();
+    /// In the room, that the game could not be saved and why: once, until a save succeeds or the reason changes.
+    void TellSaveProblem();
+    /// Two lines, "\n" between them.
+    static std::string SaveProblemText(SaveProblem problem);
     /// Gives a new game its first dog and starts the opening.
     void SetFirstSaveData();
 
     std::unique_ptr<SaveData> player = std::make_unique<SaveData>();
     bool isNoSaveData = false;
-    bool SAVEDATA_RESET = false; ///< for development: ignore the save file
+    bool SAVEDATA_RESET = false;                 ///< for development: ignore the save file
+    SaveProblem toldProblem = SaveProblem::NONE; ///< said in the room since the last save that succeeded
 };

@@ -11,15 +11,15 @@ std::string pictureFile(const std::string& path) {
     return resources::root() / (path + ".png");
 }
 
+} // namespace
+
 /// Most desktops read the text as markup, and it may hold a name that the player typed.
-std::string asPlainText(const std::string& text) {
+std::string DesktopNotifier::plainText(const std::string& text) {
     GList* abilities = notify_get_server_caps();
     const bool readsMarkup = g_list_find_custom(abilities, "body-markup", reinterpret_cast<GCompareFunc>(g_strcmp0));
     g_list_free_full(abilities, g_free);
     return readsMarkup ? replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;") : text;
 }
-
-} // namespace
 
 DesktopNotifier::DesktopNotifier(const std::string& appName) {
     notify_init(appName.c_str());
@@ -31,9 +31,8 @@ DesktopNotifier::~DesktopNotifier() {
 }
 
 void DesktopNotifier::show(const Notification& notification) {
-    NotifyNotification* bubble =
-        notify_notification_new(notification.title.c_str(), asPlainText(notification.text).c_str(),
-                                pictureFile(notification.smallIcon).c_str());
+    NotifyNotification* bubble = notify_notification_new(
+        notification.title.c_str(), plainText(notification.text).c_str(), pictureFile(notification.smallIcon).c_str());
     notify_notification_set_hint_string(bubble, "image-path", pictureFile(notification.largeIcon).c_str());
     notify_notification_set_urgency(bubble, notification.isImportant ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
     if (notify_notification_show(bubble, nullptr)) return shown.push_back(bubble);

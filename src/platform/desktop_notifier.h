@@ -13,6 +13,8 @@ public:
 
     void show(const Notification& notification);
     void removeAll();
+    /// The text as the desktop will show it as written: escaped where it reads markup.
+    static std::string plainText(const std::string& text);
 
 private:
     std::vector<_NotifyNotification*> shown;

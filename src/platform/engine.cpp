@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/display.h"
+#include "platform/later_notices.h"
 #include "platform/log.h"
 #include "platform/system_overlay.h"
 #include "platform/url.h"
@@ -21,6 +22,14 @@ bool Desktop::openUrl(const std::string& url) {
     if (!isWebAddress(url)) return false;
     lastOpenedUrl = url;
     return launchBrowser(url);
+}
+
+bool Desktop::scheduleNotification(const Notification& notification, std::int64_t seconds) {
+    return laterNotices && laterNotices->schedule(notification, seconds);
+}
+
+void Desktop::cancelScheduledNotifications() {
+    if (laterNotices) laterNotices->cancel();
 }
 
 AtRunStart::AtRunStart(void (*reset)()) {

@@ -15,6 +15,7 @@
 
 class Camera;
 class Display;
+class LaterNotices;
 class SpriteMask;
 class SystemOverlay;
 
@@ -45,9 +46,16 @@ public:
     virtual void setClipboard(const std::string& text) { clipboard = text; }
     virtual void showNotification(const Notification& notification) { notifications.push_back(notification); }
     virtual void removeNotifications() { notifications.clear(); }
+    /// Hands the notification over to be shown in `seconds`, whether or not the app still runs then.
+    /// False where nothing can take it: the app then shows it itself while it runs.
+    virtual bool scheduleNotification(const Notification& notification, std::int64_t seconds);
+    /// Those handed over by this run or an earlier one.
+    void cancelScheduledNotifications();
 
     std::string lastOpenedUrl, clipboard;
     List<Notification> notifications;
+    /// What takes them over; none in tests unless they give one.
+    std::shared_ptr<LaterNotices> laterNotices;
 
 private:
     virtual bool launchBrowser(const std::string&) { return true; }

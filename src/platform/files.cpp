@@ -15,6 +15,7 @@ bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = EIO;
         if (written <= 0) return false;
         bytes = bytes.subspan(written);
     }
@@ -61,21 +62,41 @@ bool DataFolder::exists(const std::string& name) const {
     return fs::exists(pathOf(name), ignored);
 }
 
+std::optional<fs::file_time_type> DataFolder::modified(const std::string& name) const {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(pathOf(name), error);
+    if (error) return std::nullopt;
+    return time;
+}
+
 std::optional<Bytes> DataFolder::read(const std::string& name) const {
     return readWholeFile(pathOf(name));
+}
+
+bool DataFolder::fail(int error) {
+    failure = error;
+    return false;
 }
 
 bool DataFolder::write(const std::string& name, std::span<const std::uint8_t> bytes) {
     const bool isCutShort = failsNow(Operation::Write, name);
     const int descriptor = ::open(pathOf(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) return false;
-    const bool isWritten =
-        writeAll(descriptor, isCutShort ? bytes.first(bytes.size() / 2) : bytes) && ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && isWritten && !isCutShort;
+    if (descriptor < 0) return fail(errno);
+    int error = 0;
+    if (!writeAll(descriptor, isCutShort ? bytes.first(bytes.size() / 2) : bytes))
+        error = errno;
+    else if (isCutShort || failsNow(Operation::Flush, name))
+        error = injectedError;
+    else if (::fsync(descriptor) != 0)
+        error = errno;
+    // Some file systems report a full disk only when the file is closed.
+    if (::close(descriptor) != 0 && error == 0) error = errno;
+    return error == 0 || fail(error);
 }
 
 bool DataFolder::move(const std::string& from, const std::string& to) {
-    if (failsNow(Operation::Move, from) || ::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) return false;
+    if (failsNow(Operation::Move, from)) return fail(injectedError);
+    if (::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) return fail(errno);
     flushFolder(pathOf(to).parent_path());
     return true;
 }
@@ -93,7 +114,8 @@ bool DataFolder::copy(const std::string& from, const std::string& to) {
 }
 
 bool DataFolder::remove(const std::string& name) {
-    return !failsNow(Operation::Remove, name) && (::unlink(pathOf(name).c_str()) == 0 || errno == ENOENT);
+    if (failsNow(Operation::Remove, name)) return fail(injectedError);
+    return ::unlink(pathOf(name).c_str()) == 0 || errno == ENOENT || fail(errno);
 }
 
 bool DataFolder::makeFolder(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "platform/table.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,6 +17,8 @@ public:
     explicit DataFolder(std::filesystem::path root);
 
     bool exists(const std::string& name) const;
+    /// When the file was last written; nothing when it is not there.
+    std::optional<std::filesystem::file_time_type> modified(const std::string& name) const;
     std::optional<Bytes> read(const std::string& name) const;
     /// True once every byte is on the disk. A failed write may leave part of the file behind.
     bool write(const std::string& name, std::span<const std::uint8_t> bytes);
@@ -33,13 +36,19 @@ public:
     /// Empty for a name that would leave the folder.
     std::filesystem::path pathOf(const std::string& name) const;
 
-    enum class Operation { Write, Move, Remove };
-    /// For tests, asked before each change: true fails it (a write stops half way, as on a full
-    /// disk), and a throw stands for the process being stopped there.
+    /// Why the last change that failed did: an errno value.
+    int lastError() const { return failure; }
+
+    enum class Operation { Write, Flush, Move, Remove };
+    /// For tests, asked before each change: true fails it with `injectedError` (a write stops half
+    /// way, as on a full disk), and a throw stands for the process being stopped there.
     std::function<bool(Operation, const std::string& name)> injectFailure;
+    int injectedError = ENOSPC;
 
 private:
     bool failsNow(Operation operation, const std::string& name) const;
+    bool fail(int error);
+    int failure = 0;
     std::filesystem::path root;
 };
 

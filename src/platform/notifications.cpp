@@ -13,7 +13,13 @@ void Notifications::schedule(const std::string& channelId, Notification notifica
     const auto channel = channels.find(channelId);
     if (channel == channels.end()) return;
     notification.isImportant = channel->second.isImportant;
+    if (engine().desktop.scheduleNotification(notification, fireAt - engine().clock.localSeconds())) return;
     waiting.emplace(fireAt, std::move(notification));
+}
+
+void Notifications::cancelScheduled() {
+    waiting.clear();
+    engine().desktop.cancelScheduledNotifications();
 }
 
 void Notifications::showDue() {

@@ -7,8 +7,8 @@ struct NotificationChannel {
     bool isImportant = false;
 };
 
-/// Notifications that wait for their time while the app is in the background. They end with the app.
-/// Get it with engine().service<Notifications>().
+/// Notifications that wait for their time. The desktop keeps them past the end of the app where it
+/// can; elsewhere they wait in the app, and end with it. Get it with engine().service<Notifications>().
 class Notifications {
 public:
     Notifications();
@@ -17,7 +17,7 @@ public:
     void registerChannel(const std::string& id, NotificationChannel channel);
     /// `fireAt` is in the clock's local seconds. A channel that was never registered shows nothing.
     void schedule(const std::string& channelId, Notification notification, std::int64_t fireAt);
-    void cancelScheduled() { waiting.clear(); }
+    void cancelScheduled();
 
 private:
     void showDue();

@@ -8,6 +8,7 @@
 #include "room/room_view.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -91,6 +92,49 @@ TEST_F(AlbumTest, AFullDiskListsNothingAndSaysSo) {
     // The shot itself fails too; the last shot's file must not pass for it.
     tap({"closeButton", "BTN_CAMERA:10", "returnButton"});
     play.player.waitUntil(isRoomIdle, "the room");
+}
+
+TEST_F(AlbumTest, APhotoIsSavedOnlyOnceItsListIsOnTheDisk) {
+    tap({"BTN_CAMERA:0", "BTN_CAMERA:10"});
+    expectText("Save");
+    engine().files.injectFailure = [](DataFolder::Operation operation, const std::string& name) {
+        return operation == DataFolder::Operation::Move && name.starts_with(SaveDataManager::fileName);
+    };
+    tap({"photoSaveButton"});
+    expectText("could not be saved");
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+    EXPECT_FALSE(engine().files.exists(PhotoPath("0000")) || engine().files.exists(ThumbnailPath("0000")));
+    GM->LoadGameSaveData();
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+
+    engine().files.injectFailure = nullptr;
+    tap({"photoSaveButton"});
+    expectText("Saved in the album.");
+    // Pulling the plug now loses nothing.
+    play.player.kill();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(GM->player->albumData[0], 0);
+    EXPECT_EQ(GM->player->albumDataNumber, 1);
+    EXPECT_TRUE(engine().files.exists(PhotoPath("0000")));
+}
+
+TEST_F(AlbumTest, TheNextStartReclaimsPhotosThatTheListNeverNamed) {
+    const Bytes png = Image(PHOTO_WIDTH, PHOTO_HEIGHT).encodePng();
+    addPhoto(png);
+    engine().files.write(PhotoPath("0005"), png); // older than the save: a list that lost it must not take it
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    GM->AutoSave();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (const char* digits : {"0006", "0007"}) engine().files.write(PhotoPath(digits), png);
+    engine().files.write(ThumbnailPath("0007"), png);
+    engine().files.write(ALBUM_FOLDER + std::string("notes.txt"), png);
+
+    play.player.kill();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(engine().files.list(ALBUM_FOLDER),
+              (List<std::string>{"notes.txt", "photo_image_0000.png", "photo_image_0005.png"}));
 }
 
 TEST_F(AlbumTest, AFullAlbumReachesItsLastPhotoAndSurvivesBadFiles) {

@@ -16,6 +16,7 @@ protected:
 
     /// Forgets everything but the files.
     void ColdStart(const std::string& masterFile = "Events/test_master") {
+        engine().service<UnsavedGame>() = {};
         const NodeRef node = SceneNode::create("game");
         node->setActive(false);
         GM = node->add<GameManager>();

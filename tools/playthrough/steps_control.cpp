@@ -10,6 +10,20 @@ const StepKind namePlayer("name_player", [](Playthrough&, const Step& step) {
     GM->player->ResetPlayerDogNames();
 });
 
+/// `disk full`, `disk read_only` or `disk ok`: how the data folder takes the saves from now on.
+const StepKind disk("disk", [](Playthrough&, const Step& step) {
+    DataFolder& files = engine().files;
+    if (step.text(1) == "ok") {
+        files.injectFailure = nullptr;
+        return;
+    }
+    if (step.text(1) != "full" && step.text(1) != "read_only") throw std::runtime_error("disk full, read_only or ok");
+    files.injectedError = step.text(1) == "full" ? ENOSPC : EROFS;
+    files.injectFailure = [](DataFolder::Operation operation, const std::string&) {
+        return operation != DataFolder::Operation::Remove;
+    };
+});
+
 const GameValue loads("loads", [](int) -> int& { return GM->player->appOnCount; });
 const GameValue language(
     "language", [](int) { return GM->langNumber; }, nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/desktop_notifier.h"
 #include "platform/engine.h"
+#include "platform/later_notices.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/sdl/main_loop.h"
@@ -17,13 +18,20 @@ namespace {
 
 class SdlDesktop final : public Desktop {
 public:
-    explicit SdlDesktop(const std::string& appName) : notifier(appName) {}
+    SdlDesktop(const std::string& appId, const std::string& appName) : notifier(appName) {
+        laterNotices = std::make_shared<LaterNotices>(appId, appName);
+    }
 
 private:
     void setClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
     bool launchBrowser(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
     void showNotification(const Notification& notification) override { notifier.show(notification); }
     void removeNotifications() override { notifier.removeAll(); }
+    bool scheduleNotification(const Notification& notification, std::int64_t seconds) override {
+        Notification plain = notification;
+        plain.text = DesktopNotifier::plainText(notification.text);
+        return Desktop::scheduleNotification(plain, seconds);
+    }
 
     DesktopNotifier notifier;
 };
@@ -82,7 +90,7 @@ void run(const DesktopApp& app) {
     if (const auto icon = Image::decodePng(resources::bytes(app.icon + ".png").value_or(Bytes())))
         window.setIcon(*icon);
     const std::unique_ptr<AudioDevice> audio = openAudioDevice();
-    SdlDesktop desktop(app.title);
+    SdlDesktop desktop(app.id, app.title);
     Clock clock(std::nullopt);
 
     Engine running({window, *audio, desktop, clock, dataFolder, settings, describeMachine(), std::random_device()()});

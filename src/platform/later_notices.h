@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine.h"
+
+#include <functional>
+
+/// Runs a program, found on the PATH, with these arguments and no shell. True when it ended well.
+using CommandRunner = std::function<bool(const List<std::string>& command)>;
+/// Waits a few seconds at most: a desktop that does not answer must not hold the app up.
+bool runCommand(const List<std::string>& command);
+
+/// Notifications that the user's service manager shows at their time, as transient timers, so that
+/// they come whether or not the app still runs.
+class LaterNotices {
+public:
+    LaterNotices(const std::string& appId, std::string appName, CommandRunner run = runCommand);
+
+    /// False where there is no service manager of the user's, or nothing to show a notification with.
+    bool schedule(const Notification& notification, std::int64_t seconds);
+    /// Every one of this app's, from this run or an earlier one.
+    void cancel();
+
+private:
+    std::string unitPrefix, appName;
+    CommandRunner run;
+    int scheduled = 0;
+};
