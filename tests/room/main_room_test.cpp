@@ -8,6 +8,8 @@
 #include "room/room_registry.h"
 #include "room/room_view.h"
 #include "room/small_scripts.h"
+#include "shop/buy_dialog.h"
+#include "ui/button.h"
 #include "ui/slider.h"
 
 namespace {
@@ -173,6 +175,19 @@ TEST_F(MainRoomTest, TheRoomSpeedLabelKeepsItsTextForANegativeSpeed) {
         label.SetText();
         EXPECT_EQ(label.text->text, shown.str()) << "speed " << speed;
     }
+}
+
+TEST_F(MainRoomTest, AQuestionThatMustBeHeldFillsItsRing) {
+    GM->SetBuyYesNo("?", true);
+    player.settle();
+    const NodeRef yes = Target("BTN_YES").matches()[0];
+    const GOD_RingGauge& ring = *yes->getInChildren<GOD_RingGauge>();
+    engine().input.pressFinger(0, worldToScreen(yes->position().xy()));
+    player.runFrames(61);
+    EXPECT_NEAR(ring.ringImage->fillAmount, 0.55f, 0.01f);
+    engine().input.releaseFinger(0, worldToScreen(yes->position().xy()));
+    player.runFrames(3);
+    EXPECT_EQ(ring.ringImage->fillAmount, 0);
 }
 
 } // namespace
