@@ -83,6 +83,12 @@ void Choose(int option) {
     }
 }
 
+/// The icon of a volume at 0 is crossed out.
+void ShowSilence() {
+    GM->switchers[BGM_BELL_0] = GM->player->bgmVolume == 0 ? 1 : 0;
+    GM->switchers[SE_BELL_0] = GM->player->seVolume == 0 ? 1 : 0;
+}
+
 void FollowSliders() {
     SaveData& player = *GM->player;
     const bool isEffectVolumeNew = player.seVolume != GM->objMG->seSlider->slideValue;
@@ -90,6 +96,7 @@ void FollowSliders() {
     player.seVolume = GM->objMG->seSlider->slideValue;
     GP::gAp->setBGMVolume(player.bgmVolume * PERCENT_PER_STEP);
     GP::gAp->setSEVolume(player.seVolume * PERCENT_PER_STEP);
+    ShowSilence();
     if (isEffectVolumeNew) GM->SoundIn(SE_CURSOR);
     // Only a move of the knob changes the speed, so a speed between two steps stays until then.
     const int roomSpeedStep = GM->objMG->rSpeedSlider->slideValue;
