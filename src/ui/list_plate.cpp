@@ -80,7 +80,9 @@ void GOS_ListPlate::Resize(float addHeight, int stretchAngle) {
         maskObject->localPosition.y = addY - addHeight / 2;
     }
     node->localPosition.y = addY;
+    // The box keeps to the mask, so that a downward stretch neither drags nor clips above the list.
     get<BoxCollider>()->size = stretched;
+    get<BoxCollider>()->offset.y = addY - addHeight / 2;
     board->get<GOS_ScrollBoard>()->AddBasePosition(addY);
     ResizeBoard();
     ClipRowButtons();
