@@ -161,6 +161,20 @@ TEST_F(MainRoomTest, TheRoomScrollsAtTheSpeedOfTheOptionsSlider) {
     }
 }
 
+TEST_F(MainRoomTest, OpeningTheOptionsKeepsASpeedThatTheSliderHasNoStepFor) {
+    for (const int speed : {-5, 7, 40}) {
+        GM->player->roomSpeed = speed;
+        Tap("BTN_MENU:99");
+        Tap("BTN_MENU:8");
+        player.runFrames(10);
+        EXPECT_EQ(GM->player->roomSpeed, speed);
+        EXPECT_EQ(GM->objMG->rSpeedSlider->slideValue, std::clamp(speed / 5, 0, 4));
+        Tap("BTN_CLOSE");
+        player.pressBack();
+        WaitUntilIdle();
+    }
+}
+
 TEST_F(MainRoomTest, TheRoomSpeedLabelKeepsItsTextForANegativeSpeed) {
     const NodeRef node = SceneNode::create("speedLabel");
     node->setActive(false);

@@ -39,6 +39,11 @@ NodeRef& WebWindow() {
     return GM->exObj[1];
 }
 
+/// The step of the room speed slider that the saved speed shows as.
+int ShownRoomSpeed() {
+    return std::clamp(GM->player->roomSpeed / ROOM_SPEED_STEP, 0, ROOM_SPEED_STEPS);
+}
+
 void SetSlider(GOS_SlideBar& slider, int value, int steps) {
     // A damaged save must not put the knob beyond its track.
     slider.SetInit(std::clamp(value, 0, steps), steps);
@@ -100,7 +105,7 @@ void FollowSliders() {
     if (isEffectVolumeNew) GM->SoundIn(SE_CURSOR);
     // Only a move of the knob changes the speed, so a speed between two steps stays until then.
     const int roomSpeedStep = GM->objMG->rSpeedSlider->slideValue;
-    if (roomSpeedStep != player.roomSpeed / ROOM_SPEED_STEP) player.roomSpeed = roomSpeedStep * ROOM_SPEED_STEP;
+    if (roomSpeedStep != ShownRoomSpeed()) player.roomSpeed = roomSpeedStep * ROOM_SPEED_STEP;
 }
 
 void CloseOptions() {
@@ -159,7 +164,7 @@ void OpenOptions() {
     if (!std::exchange(GM->settingBoardInited, true)) BuildBoard();
     SetSlider(*screens.bgmSlider, GM->player->bgmVolume, VOLUME_STEPS);
     SetSlider(*screens.seSlider, GM->player->seVolume, VOLUME_STEPS);
-    SetSlider(*screens.rSpeedSlider, GM->player->roomSpeed / ROOM_SPEED_STEP, ROOM_SPEED_STEPS);
+    SetSlider(*screens.rSpeedSlider, ShownRoomSpeed(), ROOM_SPEED_STEPS);
     screens.playerNameDisp->text = GM->player->playerName;
     screens.dispSupportID->text = GM->dispUserID;
     GM->nextLangNumber = GM->langNumber;
