@@ -15,6 +15,7 @@
 #include "room/room_registry.h"
 #include "ui/money_window.h"
 #include "ui/scroll_list.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -32,9 +33,17 @@ void CloseDebugger() {
     Hide(Registry().debugger);
 }
 
+/// A board's rectangle keeps its panel, stretched or not, from letting taps through to the backdrop.
+void ShowBoard(NodeRef window) {
+    Show(window);
+    const Ref<GOS_ActiveWindowRect> rect = window->getInChildren<GOS_ActiveWindowRect>();
+    const NodeRef panel = window->get<GOS_StretchWindow>()->mainWindow;
+    rect->SetRect(panel, rect->BackScreen->get<buttonAction>()->gBtnValue, panel->position().z);
+}
+
 void OpenFromDebugger(NodeRef window) {
     Hide(Registry().debugger);
-    Show(window);
+    ShowBoard(window);
 }
 
 /// The amount of a grant, or the steps of a journey.
@@ -111,7 +120,7 @@ void OpenSaveBoard(BackupMode mode) {
 }
 
 void OpenFlagPage(int page) {
-    Show(Registry().flagDebugWindow);
+    ShowBoard(Registry().flagDebugWindow);
     GM->InitQuestFlag(Registry().flagDebugBoard->node, page * FLAGS_PER_PAGE, FLAGS_PER_PAGE);
     CloseDebugger();
 }

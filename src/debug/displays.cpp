@@ -70,8 +70,13 @@ void GOS_DebugDispResetGame::tick() {
     Light(!GM->isNonReset);
 }
 
+void GOS_DebugUpload::begin() {
+    if (GM->isDebugCommandOn != 1) Hide(node);
+}
+
 void GOS_DebugUpload::tick() {
-    if (GM->eventPhase > LOAD_BUILD_ROOM) Hide(node);
+    // Until the loading state has begun, the phase is still the one of the state before it.
+    if (GM->nowGameEvent == START_LOADING && GM->eventPhase > LOAD_BUILD_ROOM) Hide(node);
 }
 
 void GOD_phpChecker::begin() {

@@ -38,9 +38,11 @@ public:
     void tick() override;
 };
 
-/// For a node of the loading screen: hides it once the room has been built.
+/// For a node of the loading screen that tells testers their tools are still on: hides it once the room has been
+/// built, and at once for everyone else.
 class GOS_DebugUpload : public NodeScript {
 public:
+    void begin() override;
     void tick() override;
 };
 

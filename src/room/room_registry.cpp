@@ -21,7 +21,7 @@ SCRIPT_TYPE(SceneObjectManager_MainRoom, NodeScript) {
     STORED(MenuScreen_AT, moneyWindow_AT, moneyValue_AT, tokuValue_AT, tokuValueMax_AT, PostLetterATOn,
            PostLetterATOff);
     STORED(SettingScreen, settingBoard, settingElement, UserName, SupportTitle, playerNameDisp, dispSupportID);
-    STORED(bgmSlider, seSlider, CreditScreen, YatsuCommand, YatsuCommand2, RoomUpgrade, WanCommand);
+    STORED(bgmSlider, seSlider, rSpeedSlider, CreditScreen, YatsuCommand, YatsuCommand2, RoomUpgrade, WanCommand);
     ShopScreens::Describe(type);
     WorldScreens::Describe(type);
     AlbumScreens::Describe(type);

@@ -45,7 +45,7 @@ public:
     NodeRef SettingScreen, settingElement, UserName, SupportTitle, CreditScreen;
     Ref<GOS_ScrollBoard> settingBoard;
     Ref<Label> playerNameDisp, dispSupportID;
-    Ref<GOS_SlideBar> bgmSlider, seSlider;
+    Ref<GOS_SlideBar> bgmSlider, seSlider, rSpeedSlider;
 
     // The panels of the guide and of a tapped dog
     NodeRef YatsuCommand, YatsuCommand2, RoomUpgrade, WanCommand;

@@ -29,6 +29,7 @@ void GOS_NitifGohan::SetText() {
     case NOTICE: text->text = player.notice != 0 ? Text{"通知する", "On"} : Text{"通知しない", "Off"}; break;
     case CHILD_LOCK: text->text = player.isAdsButtonHold ? Text{"長押し(2秒)", "Hold"} : Text{"普通", "Tap"}; break;
     case ROOM_SPEED:
+        if (player.roomSpeed < 0) break;
         text->text = player.roomSpeed >= 10  ? Text{"速い", "Fast"}
                      : player.roomSpeed >= 5 ? Text{"やや速い", "Medium"}
                                              : Text{"ふつう", "Slow"};

@@ -9,6 +9,7 @@ SCRIPT_TYPE(GOS_ListPlate, DrugBoard) {
 }
 SCRIPT_TYPE(GOS_ListBar, PrefabObject) {
     STORED(image);
+    OPTIONAL(track);
 }
 
 namespace {
@@ -80,10 +81,17 @@ void GOS_ListPlate::Resize(float addHeight, int stretchAngle) {
         maskObject->localPosition.y = addY - addHeight / 2;
     }
     node->localPosition.y = addY;
+    // The box keeps to the mask, so that a downward stretch neither drags nor clips above the list.
     get<BoxCollider>()->size = stretched;
+    get<BoxCollider>()->offset.y = addY - addHeight / 2;
     board->get<GOS_ScrollBoard>()->AddBasePosition(addY);
     ResizeBoard();
     ClipRowButtons();
+    if (!barObject) return;
+    // The bar stands beside the mask, under the plate or beside it.
+    const float maskY = addY - addHeight / 2;
+    barObject->get<GOS_ListBar>()->Stretch(addHeight, barObject->parent() == node ? maskY : addY + maskY);
+    ResetListBar();
 }
 
 void GOS_ListPlate::ClipRowButtons() {
@@ -103,6 +111,7 @@ void GOS_ListBar::DoStartInit() {
     maxHeight = 2 * imgPos.y;
     nowImageSize = image->get<SpriteRenderer>()->drawnSize();
     minImageSizeY = nowImageSize.y;
+    defPos = node->localPosition;
     image->localPosition = {};
 }
 
@@ -113,6 +122,15 @@ void GOS_ListBar::resetBar(float plateHeight, float boardHeight) {
     barDataSize = maxHeight * plateHeight / boardHeight;
     image->get<SpriteRenderer>()->size = {nowImageSize.x, barDataSize + minImageSizeY};
     Log(" bar size {} max height:{} plate Height:{} boardHeight:{}", barDataSize, maxHeight, plateHeight, boardHeight);
+}
+
+void GOS_ListBar::Stretch(float addHeight, float centreY) {
+    DoStartInit();
+    node->localPosition.y = defPos.y + centreY;
+    zeroPosY += (addHeight - stretchedBy) / 2;
+    maxHeight = 2 * zeroPosY;
+    if (track) track->setHeight(track->drawnSize().y + addHeight - stretchedBy);
+    stretchedBy = addHeight;
 }
 
 void GOS_ListBar::resetPosition(float boardY, float boardMaxY) {

@@ -109,8 +109,12 @@ public:
     void DoStartInit();
     void resetBar(float plateHeight, float boardHeight);
     void resetPosition(float boardY, float boardMaxY);
+    /// Follows a stretched plate: `centreY` is where the plate's middle has moved to.
+    void Stretch(float addHeight, float centreY);
 
     NodeRef image;
+    /// The groove, which a stretch lengthens; may be absent.
+    Ref<SpriteRenderer> track;
 
     float maxHeight = 0, zeroPosY = 0;
     Vec3 imgPos;
@@ -118,6 +122,10 @@ public:
     float minImageSizeY = 0;
     float barDataSize = 0;
     bool isStart = false;
+    Vec3 defPos;
+
+private:
+    float stretchedBy = 0;
 };
 
 /// Lets a row glide to its new place.

@@ -75,6 +75,8 @@ void GOS_StretchWindow::Stretch(bool isFull) {
     const float added = isFull ? reSizeHeight : 0;
     const int direction = isStretchUpward ? 1 : isStretchLoward ? -1 : 0;
     mainWindow->get<SpriteRenderer>()->setHeight(defWindowSize.y + added);
+    // A panel that swallows taps does so over all of itself; whoever follows its box sees the new one.
+    if (const auto box = mainWindow->get<BoxCollider>()) box->size = {box->size.x, defWindowSize.y + added};
     mainWindow->localPosition.y = defWindowPos.y + direction * added / 2;
     listPlate->get<GOS_ListPlate>()->Resize(added, isStretchUpward ? 1 : -1);
     fullButton->setActive(!isFull);

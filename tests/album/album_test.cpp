@@ -6,6 +6,7 @@
 #include "playthrough/playthrough.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
+#include "ui/scroll_list.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -157,6 +158,24 @@ TEST_F(AlbumTest, PhotoNumbersWrapAndSkipFilesThatExist) {
     addPhoto({1});
     EXPECT_EQ(GM->player->albumData[1], 9999);
     EXPECT_EQ(GM->GetNextPhotoNumber(), "0001");
+}
+
+TEST_F(AlbumTest, TheThumbnailsAfterADeletedOneGlideIntoItsPlace) {
+    const Bytes png = Image(PHOTO_WIDTH, PHOTO_HEIGHT).encodePng();
+    for (int i = 0; i < 5; ++i) addPhoto(png);
+    tap({"BTN_MENU:99", "BTN_MENU:1", "BTN_SELECT:1"});
+    const GOS_ScrollBoard& board = *GM->objMG->albumBoard;
+    std::vector<Vec3> places;
+    for (int i = 0; i < 4; ++i) places.push_back(board.element[i]->localPosition);
+    tap({"BTN_SELECT:0", "photoTrushButton", "BTN_YES"});
+    ASSERT_EQ(board.elementNumber, 4);
+    // Still on their way, the one from the next line too.
+    const Vec2 fromLine = board.element[2]->localPosition.xy();
+    EXPECT_GT(board.element[0]->localPosition.x, places[0].x);
+    EXPECT_LT(fromLine.x, places[2].x);
+    EXPECT_GT(fromLine.x, places[3].x);
+    play.player.runFrames(5);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(board.element[i]->localPosition, places[i]) << "thumbnail " << i;
 }
 
 TEST(FavouriteGoods, AreTheThreeMostPlayed) {

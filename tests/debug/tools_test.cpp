@@ -1,3 +1,4 @@
+#include "control/loading.h"
 #include "control/room_test.h"
 #include "debug/button_values.h"
 #include "debug/displays.h"
@@ -105,6 +106,26 @@ TEST_F(DebugTest, TheOverlayFollowsTheGame) {
     GM->isAutoSaveOK = true;
     player.waitUntil([&] { return lamp->color.a == 1; }, "a bright lamp");
     EXPECT_EQ(GM->debugPhase->text, "Phase:10");
+}
+
+TEST_F(DebugTest, AReloadSaysThatTheToolsAreOnUntilTheRoomIsBeingBuilt) {
+    player.goAway(3600);
+    Ref<GOS_DebugUpload> mark;
+    player.waitUntil(
+        [&] {
+            const auto marks = engine().scene.findAll<GOS_DebugUpload>();
+            if (!marks.empty()) mark = marks[0];
+            return static_cast<bool>(mark);
+        },
+        "the loading");
+    int frames = 0;
+    for (; mark && GM->eventPhase <= LOAD_BUILD_ROOM; ++frames) {
+        EXPECT_TRUE(mark->node->activeSelf()) << "phase " << GM->eventPhase;
+        player.runFrames();
+    }
+    EXPECT_GT(frames, 0);
+    player.runFrames();
+    EXPECT_TRUE(!mark || !mark->node->activeSelf());
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include "room/room_registry.h"
 #include "room/room_view.h"
 #include "ui/money_window.h"
+#include "room/small_scripts.h"
+#include "shop/buy_dialog.h"
+#include "ui/button.h"
+#include "ui/slider.h"
 
 namespace {
 
@@ -174,6 +178,75 @@ TEST_F(MainRoomTest, TheTalkFaceWearsTheDogsCoat) {
     EXPECT_FALSE(face->isDying());
     GM->RemoveFaceObject("inu_3");
     EXPECT_TRUE(face->isDying());
+}
+
+TEST_F(MainRoomTest, TheRoomScrollsAtTheSpeedOfTheOptionsSlider) {
+    GOS_Room& room = GM->RoomView();
+    const auto scrollBy = [&](int step) {
+        Tap("BTN_MENU:99");
+        Tap("BTN_MENU:8");
+        const GOS_SlideBar& slider = *GM->objMG->rSpeedSlider;
+        player.drag(slider.tumamiObj->position().xy(), {-400, 0});
+        player.drag({-161, slider.tumamiObj->position().y}, {80.5f * static_cast<float>(step), 0});
+        constexpr Table<const char*, 5> READINGS{"1倍", "1.5倍", "2倍", "2.5倍", "3倍"};
+        EXPECT_EQ(slider.dispPar->text, READINGS[step]);
+        Tap("BTN_CLOSE");
+        player.pressBack();
+        WaitUntilIdle();
+        room.boardX = 100;
+        player.drag({-200, 0}, {100, 0});
+        return room.boardX - 100;
+    };
+    const float once = scrollBy(0);
+    EXPECT_GT(once, 50);
+    EXPECT_EQ(GM->player->roomSpeed, 0);
+    for (const auto& [step, times] : {std::pair{2, 2.f}, {4, 3.f}, {1, 1.5f}}) {
+        EXPECT_NEAR(scrollBy(step), once * times, 1) << "step " << step;
+        EXPECT_EQ(GM->player->roomSpeed, step * 5);
+    }
+}
+
+TEST_F(MainRoomTest, OpeningTheOptionsKeepsASpeedThatTheSliderHasNoStepFor) {
+    for (const int speed : {-5, 7, 40}) {
+        GM->player->roomSpeed = speed;
+        Tap("BTN_MENU:99");
+        Tap("BTN_MENU:8");
+        player.runFrames(10);
+        EXPECT_EQ(GM->player->roomSpeed, speed);
+        EXPECT_EQ(GM->objMG->rSpeedSlider->slideValue, std::clamp(speed / 5, 0, 4));
+        Tap("BTN_CLOSE");
+        player.pressBack();
+        WaitUntilIdle();
+    }
+}
+
+TEST_F(MainRoomTest, TheRoomSpeedLabelKeepsItsTextForANegativeSpeed) {
+    const NodeRef node = SceneNode::create("speedLabel");
+    node->setActive(false);
+    const Ref<Label> text = node->add<Label>();
+    GOS_NitifGohan& label = *node->add<GOS_NitifGohan>();
+    label.text = text;
+    label.checkGenre = GOS_NitifGohan::ROOM_SPEED;
+    const std::pair<int, Text> cases[] = {
+        {0, {"ふつう", "Slow"}}, {5, {"やや速い", "Medium"}}, {10, {"速い", "Fast"}}, {-1, {"速い", "Fast"}}};
+    for (const auto& [speed, shown] : cases) {
+        GM->player->roomSpeed = speed;
+        label.SetText();
+        EXPECT_EQ(label.text->text, shown.str()) << "speed " << speed;
+    }
+}
+
+TEST_F(MainRoomTest, AQuestionThatMustBeHeldFillsItsRing) {
+    GM->SetBuyYesNo("?", true);
+    player.settle();
+    const NodeRef yes = Target("BTN_YES").matches()[0];
+    const GOD_RingGauge& ring = *yes->getInChildren<GOD_RingGauge>();
+    engine().input.pressFinger(0, worldToScreen(yes->position().xy()));
+    player.runFrames(61);
+    EXPECT_NEAR(ring.ringImage->fillAmount, 0.55f, 0.01f);
+    engine().input.releaseFinger(0, worldToScreen(yes->position().xy()));
+    player.runFrames(3);
+    EXPECT_EQ(ring.ringImage->fillAmount, 0);
 }
 
 } // namespace

@@ -136,3 +136,17 @@ TEST_F(Button, ATurnedBoxWithALayoutIsPressedAndLeftWhereItIsDrawn) {
         runFrames();
     }
 }
+
+TEST_F(Button, AnAttentionButtonHopsOnceAndStillTakesTaps) {
+    const auto button = MakeButton<GOS_AttentionButton>(BTN_YES);
+    float highest = 0;
+    int landedOn = 0;
+    for (int frame = 1; frame <= 40 && !landedOn; ++frame) {
+        runFrames();
+        highest = std::max(highest, button->node->localPosition.y);
+        if (highest > 0 && button->node->localPosition.y == 0) landedOn = frame;
+    }
+    EXPECT_NEAR(highest, 25, 3);
+    EXPECT_EQ(landedOn, 26);
+    EXPECT_EQ(Tap({0, 0}), (Reports{{BTN_YES}}));
+}

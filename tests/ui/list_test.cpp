@@ -89,6 +89,25 @@ TEST_F(ScrollList, StretchesUpwardAndItsRowsTakeTapsThere) {
     EXPECT_EQ(plate->preRect, (IntRect{-420, -200, 840, 400}));
 }
 
+TEST_F(ScrollList, StretchedDownwardItsBoxKeepsToTheMask) {
+    Fill(10);
+    const auto window = root->get<GOS_StretchWindow>();
+    window->isStretchUpward = false;
+    window->isStretchLoward = true;
+    const auto bar = plate->barObject->get<GOS_ListBar>();
+    Tap({0, 800});
+    EXPECT_EQ(plate->preRect, (IntRect{-420, -500, 840, 700}));
+    EXPECT_EQ(Tap({0, -450}), (Reports{{BTN_SELECT, 6}}));
+    // The bar's groove runs the whole height of the mask.
+    EXPECT_EQ(bar->node->position().y, -150);
+    EXPECT_EQ(bar->track->drawnSize().y, 684);
+    Tap({300, 850});
+    EXPECT_EQ(plate->preRect, (IntRect{-420, -200, 840, 400}));
+    EXPECT_EQ(Tap({0, -450}), Reports{});
+    EXPECT_EQ(bar->node->position().y, 0);
+    EXPECT_EQ(bar->track->drawnSize().y, 384);
+}
+
 TEST_F(ScrollList, KeepsAHeightGivenBeforeItHasBegun) {
     const auto fresh = GM->CreatePrefabObject("Test/StretchList", 0, 0, 0)->getInChildren<GOS_ListPlate>();
     fresh->ResetBoardElement(1000);

@@ -1,5 +1,6 @@
 #include "control/game_manager.h"
 #include "control/loading.h"
+#include "control/scene_object_manager_unloads.h"
 #include "frame/gp.h"
 #include "playthrough/playthrough.h"
 
@@ -22,6 +23,12 @@ const StepKind disk("disk", [](Playthrough&, const Step& step) {
     files.injectFailure = [](DataFolder::Operation operation, const std::string&) {
         return operation != DataFolder::Operation::Remove;
     };
+});
+
+// As a store's demo build would start.
+const StepKind demoMode("demo_mode", [](Playthrough&, const Step&) {
+    GM->isDemoModeOn = true;
+    GM->unloadsSOM->demoButton->setActive(true);
 });
 
 const GameValue loads("loads", [](int) -> int& { return GM->player->appOnCount; });

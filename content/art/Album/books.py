@@ -1,6 +1,6 @@
 """The covers of the notebooks: stitched books with a title slip and a face peeping over the label."""
 
-from _room_pen import GOLD, INDIGO, MOSS, PAPER
+from _room_pen import GOLD, INDIGO, MOSS, PAPER, VERMILION
 
 INK = "#483527"
 
@@ -30,3 +30,4 @@ def _repeat(motif):
 def pictures():
     yield "Album/guest_book", _cover(INDIGO, _repeat('<path d="M-32 20A32 32 0 0 1 32 20M-18 20A18 18 0 0 1 18 20"/>'))
     yield "Album/dog_book", _cover(MOSS, _repeat('<path d="M-14 8Q-14-12 4-10Q16-8 12 4Q8 12 0 6"/>'))
+    yield "Album/friend_book", _cover(VERMILION, _repeat('<path d="M0 12C-16 0-10-12 0-4C10-12 16 0 0 12Z"/>'))

@@ -8,6 +8,7 @@
 #include "shop/dog_list.h"
 #include "shop/dog_status.h"
 #include "ui/money_window.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ GOS_DogStatusList& DogList() {
 
 void OpenList(GOS_DogStatusList::DispState look, DogMenuPhase phase) {
     DogList().SetNowStatus(look);
-    Show(DogList().node);
+    DogList().node->get<GOS_WindowAndBoard>()->Setup();
     GM->eventPhase = phase;
 }
 

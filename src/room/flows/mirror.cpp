@@ -17,7 +17,6 @@ enum Phase : int { MIRROR_OPEN = 1131, MIRROR_CHOOSE_ITEM = 1133, MIRROR_CONFIRM
 constexpr int WEAR = 0;      ///< the value of BTN_YES that is not the unlock button
 constexpr int USE_PLATE = 0; ///< a value of BTN_SELECT
 constexpr int DEAF_FRAMES = 3;
-constexpr float RIPPLE_SECONDS = 1.5f;
 
 DD_DogColor& Mirror() {
     return *GM->objMG->DogSkinChanger->get<DD_DogColor>();
@@ -54,7 +53,6 @@ void WearCoat() {
     mirror.dogObj->get<GOS_MirrorDog>()->StartFlash();
     const NodeRef ripples = GM->CreatePrefabObject("System/SYS_EFFECT_MirroApply", 0, 0, 0);
     ripples->setParent(mirror.hamonBase, false);
-    Destroy(ripples, RIPPLE_SECONDS);
     GM->SoundIn(SE_WATER_POCHA);
     GM->SoundIn(SE_TAIKO_SUZU);
 }

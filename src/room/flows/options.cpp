@@ -11,6 +11,8 @@
 #include "ui/scroll_list.h"
 #include "ui/slider.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The values of BTN_SELECT on the screen.
@@ -19,7 +21,6 @@ enum Option : int {
     OPTION_PLAYER_NAME = 1,
     OPTION_STORE_PAGE = 2,
     OPTION_CHILD_LOCK = 5,
-    OPTION_ROOM_SPEED = 6,
     OPTION_TERMS = 10,
     OPTION_PRIVACY = 11,
     OPTION_CREDITS = 12,
@@ -30,15 +31,22 @@ enum Option : int {
 
 constexpr int VOLUME_STEPS = 10;
 constexpr int PERCENT_PER_STEP = 100 / VOLUME_STEPS;
+/// The slider's steps are stored five apart: 0 to 20 give the room 1 to 3 times the finger's speed.
 constexpr int ROOM_SPEED_STEP = 5;
-constexpr int ROOM_SPEED_MAX = 10;
+constexpr int ROOM_SPEED_STEPS = 4;
 
 NodeRef& WebWindow() {
     return GM->exObj[1];
 }
 
-void SetSlider(GOS_SlideBar& slider, int volume) {
-    slider.SetInit(volume, VOLUME_STEPS);
+/// The step of the room speed slider that the saved speed shows as.
+int ShownRoomSpeed() {
+    return std::clamp(GM->player->roomSpeed / ROOM_SPEED_STEP, 0, ROOM_SPEED_STEPS);
+}
+
+void SetSlider(GOS_SlideBar& slider, int value, int steps) {
+    // A damaged save must not put the knob beyond its track.
+    slider.SetInit(std::clamp(value, 0, steps), steps);
     slider.ResetValue();
 }
 
@@ -66,10 +74,6 @@ void Choose(int option) {
     switch (option) {
     case OPTION_NOTICE: player.notice = player.notice == 0 ? 1 : 0; break;
     case OPTION_CHILD_LOCK: player.isAdsButtonHold = !player.isAdsButtonHold; break;
-    case OPTION_ROOM_SPEED:
-        player.roomSpeed += ROOM_SPEED_STEP;
-        if (player.roomSpeed > ROOM_SPEED_MAX) player.roomSpeed = 0;
-        break;
     case OPTION_JAPANESE:
     case OPTION_ENGLISH: GM->nextLangNumber = option - OPTION_JAPANESE; break;
     case OPTION_PLAYER_NAME:
@@ -84,6 +88,12 @@ void Choose(int option) {
     }
 }
 
+/// The icon of a volume at 0 is crossed out.
+void ShowSilence() {
+    GM->switchers[BGM_BELL_0] = GM->player->bgmVolume == 0 ? 1 : 0;
+    GM->switchers[SE_BELL_0] = GM->player->seVolume == 0 ? 1 : 0;
+}
+
 void FollowSliders() {
     SaveData& player = *GM->player;
     const bool isEffectVolumeNew = player.seVolume != GM->objMG->seSlider->slideValue;
@@ -91,7 +101,11 @@ void FollowSliders() {
     player.seVolume = GM->objMG->seSlider->slideValue;
     GP::gAp->setBGMVolume(player.bgmVolume * PERCENT_PER_STEP);
     GP::gAp->setSEVolume(player.seVolume * PERCENT_PER_STEP);
+    ShowSilence();
     if (isEffectVolumeNew) GM->SoundIn(SE_CURSOR);
+    // Only a move of the knob changes the speed, so a speed between two steps stays until then.
+    const int roomSpeedStep = GM->objMG->rSpeedSlider->slideValue;
+    if (roomSpeedStep != ShownRoomSpeed()) player.roomSpeed = roomSpeedStep * ROOM_SPEED_STEP;
 }
 
 void CloseOptions() {
@@ -148,8 +162,9 @@ const RoomFlow flow{
 void OpenOptions() {
     const SceneObjectManager_MainRoom& screens = *GM->objMG;
     if (!std::exchange(GM->settingBoardInited, true)) BuildBoard();
-    SetSlider(*screens.bgmSlider, GM->player->bgmVolume);
-    SetSlider(*screens.seSlider, GM->player->seVolume);
+    SetSlider(*screens.bgmSlider, GM->player->bgmVolume, VOLUME_STEPS);
+    SetSlider(*screens.seSlider, GM->player->seVolume, VOLUME_STEPS);
+    SetSlider(*screens.rSpeedSlider, ShownRoomSpeed(), ROOM_SPEED_STEPS);
     screens.playerNameDisp->text = GM->player->playerName;
     screens.dispSupportID->text = GM->dispUserID;
     GM->nextLangNumber = GM->langNumber;
