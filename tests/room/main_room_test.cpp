@@ -7,10 +7,10 @@
 #include "room/menu_screen.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
-#include "ui/money_window.h"
 #include "room/small_scripts.h"
 #include "shop/buy_dialog.h"
 #include "ui/button.h"
+#include "ui/money_window.h"
 #include "ui/slider.h"
 
 namespace {
