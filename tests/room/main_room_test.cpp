@@ -48,11 +48,19 @@ TEST_F(MainRoomTest, TheWayBackToTheMenuFollowsTheScreenThatWasOpen) {
 }
 
 TEST_F(MainRoomTest, TheStatusScreenOpensOnlyItsTwoEquipmentPicks) {
-    for (const int value : {2, -1, 1}) {
-        GM->dispStatusDogNumber = 0;
-        GM->eventPhase = DOG_STATUS_OPEN;
-        Report(BTN_SELECT, value);
-        EXPECT_EQ(GM->eventPhase, value == 1 ? 1160 : DOG_STATUS_OPEN) << value;
+    // The dog menu's status screen, and the one of the dogs chosen for a duty and for a battle.
+    const struct {
+        int phase;
+        bool isQuestDogs;
+    } screens[] = {{DOG_STATUS_OPEN, false}, {1435, true}, {1535, false}};
+    for (const auto& screen : screens) {
+        for (const int value : {2, -1, 1}) {
+            GM->isQuestDogs = screen.isQuestDogs;
+            GM->dispStatusDogNumber = 0;
+            GM->eventPhase = screen.phase;
+            Report(BTN_SELECT, value);
+            EXPECT_EQ(GM->eventPhase, value == 1 ? 1160 : screen.phase) << screen.phase << " " << value;
+        }
     }
 }
 
