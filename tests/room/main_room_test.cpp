@@ -9,12 +9,21 @@
 #include "room/room_view.h"
 #include "ui/money_window.h"
 
+#include <sstream>
+
 namespace {
 
 class MainRoomTest : public RoomTest {
 protected:
     void Tap(const std::string& target) { player.tap(Target(target)); }
     static bool IsShown(const std::string& target) { return Target(target).isVisible(); }
+
+    void Do(const std::string& line) {
+        Step step{.where = line};
+        std::istringstream words(line);
+        for (std::string word; words >> word;) step.words.push_back(word);
+        play.run({step});
+    }
 
     /// Runs the machine once as if a button had reported.
     static void Report(gButtonID id, int value = 0) {
@@ -74,6 +83,25 @@ TEST_F(MainRoomTest, OnlyAQuestionOfOursIsReadAsMarkup) {
     EXPECT_FALSE(hasBracket());
     GM->SetBuyYesNo("Buy\n<color=#FF0000>Pochi?");
     EXPECT_TRUE(hasBracket());
+}
+
+TEST_F(MainRoomTest, TheOldMapsAdQuestionHasItsLinesSetCloser) {
+    for (const char* line :
+         {"notice 450 0 1", "tap BTN_MENU:4", "tap BTN_QUEST:1000", "tap BTN_USE:450", "tap decipherButton", "talk"})
+        Do(line);
+    ASSERT_EQ(GM->eventPhase, 1476) << "the ad question";
+    const Label& message = *GM->unloadsSOM->buyYesNo->get<PrefabObject>()->exObect[0]->get<Label>();
+    const std::vector<PlacedGlyph>& glyphs = message.layout().glyphs;
+    ASSERT_FALSE(glyphs.empty());
+    EXPECT_EQ(glyphs.front().character, U'A');
+    EXPECT_EQ(glyphs.back().character, U'?');
+    // Its lines follow each other at 85 % of the usual spacing.
+    List<float> baselines;
+    for (const PlacedGlyph& glyph : glyphs)
+        if (baselines.empty() || glyph.origin.y != baselines.back()) baselines.push_back(glyph.origin.y);
+    ASSERT_GE(baselines.count(), 2);
+    for (int line = 1; line < baselines.count(); ++line)
+        EXPECT_NEAR((baselines[line - 1] - baselines[line]) / glyphs.back().size, message.lineHeight * 0.85f, 0.01f);
 }
 
 TEST_F(MainRoomTest, ChildLockHintsRepeatEveryFiveTaps) {
