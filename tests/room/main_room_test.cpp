@@ -8,6 +8,9 @@
 #include "room/room_registry.h"
 #include "room/room_view.h"
 #include "ui/money_window.h"
+#include "ui/scroll_list.h"
+#include "world/duty_screen.h"
+#include "world/patrol_report_view.h"
 
 #include <sstream>
 
@@ -102,6 +105,23 @@ TEST_F(MainRoomTest, TheOldMapsAdQuestionHasItsLinesSetCloser) {
     ASSERT_GE(baselines.count(), 2);
     for (int line = 1; line < baselines.count(); ++line)
         EXPECT_NEAR((baselines[line - 1] - baselines[line]) / glyphs.back().size, message.lineHeight * 0.85f, 0.01f);
+}
+
+TEST_F(MainRoomTest, APatrolReportShowsASubDogNeverSeenAsASilhouetteOfTheFacesOwnOpacity) {
+    constexpr int SUB_DOG = 1;
+    const struct {
+        int isMeet;
+        Color face;
+    } cases[] = {{0, Color(0, 0, 0)}, {MET_IN_ROOM, Color::white()}, {MET_IN_ROOM | MET_IN_NOTEBOOK, Color::white()}};
+    for (const auto& c : cases) {
+        GM->subDogStatus[SUB_DOG].isMeet = c.isMeet;
+        GM->player->dogNotifNumber = 0;
+        GM->EntryDogNotification(0, SUBDOG_ID_BASE + SUB_DOG, SUB_DOG);
+        GM->SetNotifList();
+        const std::span<const NodeRef> rows = DutyScreen().notifListBoard->Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->get<GOS_NotifWindow>()->faceIamge->color, c.face) << c.isMeet;
+    }
 }
 
 TEST_F(MainRoomTest, ChildLockHintsRepeatEveryFiveTaps) {
