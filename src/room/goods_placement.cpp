@@ -69,8 +69,9 @@ void AddLooks(const GoodsState& structure, const std::string& prefabName, int ac
         const NodeRef marker = looks.metaMark.has(anchor) ? looks.metaMark[anchor] : nullptr;
         if (!marker) continue;
         for (const int id : users) {
+            if (id < 0) continue; // names nobody
             CharaStatus& user = GM->CharacterByID(id);
-            if (id >= 0 && user.SeatGoodsAction() == anchor) user.goodsMetaPos = marker->localPosition;
+            if (user.SeatGoodsAction() == anchor) user.goodsMetaPos = marker->localPosition;
         }
     }
 }

@@ -5,9 +5,6 @@
 
 #include "platform/renderers.h"
 
-/// The paper shows through a silhouette a little, since nothing else in the game is pure black.
-constexpr float SILHOUETTE_OPACITY = 0.66f;
-
 /// The face of one kind of character.
 class GOS_GuestFaceIcon : public NodeScript {
 public:

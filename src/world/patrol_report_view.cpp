@@ -33,7 +33,7 @@ void GOS_NotifWindow::SetDogFaceName(int dogID) {
     }
     nameText->richText = true; // off for the names that the player types
     nameText->text = fmt::format("<size=430>{}</size>", GM->subDogData[number].blindName);
-    if (!dog.Has(MET_IN_ROOM)) faceIamge->color = {0, 0, 0, SILHOUETTE_OPACITY};
+    if (!dog.Has(MET_IN_ROOM)) faceIamge->color = Color(0, 0, 0).withAlpha(faceIamge->color.a);
 }
 
 void GOS_NotifWindow::SetElementsItem(const std::string& genre, const std::string& item_name) {

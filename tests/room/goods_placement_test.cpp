@@ -169,7 +169,8 @@ TEST_F(GoodsPlacementTest, AnActionWithoutAnAnchorShowsNoneAndLeavesItsUsersWher
     for (const int action : {static_cast<int>(GACT_s00), NO_SUCH_ACTION}) {
         dog.stayPosOnGoodsNum = action << 8;
         dog.goodsMetaPos = {7, 7, 7};
-        GM->SetGoodsPrefab(LEFT_SPOT, RED_CUSHION, action, std::array{0});
+        // A user id below 0 names nobody.
+        GM->SetGoodsPrefab(LEFT_SPOT, RED_CUSHION, action, std::array{-1, 0});
         Ref<GoodsAction> looks;
         for (const Ref<GoodsAction>& candidate : engine().scene.findAll<GoodsAction>())
             if (!candidate->node->isDying() && candidate->node->name.find("red_cushion") != std::string::npos)

@@ -11,7 +11,12 @@
 #include "shop/buy_dialog.h"
 #include "ui/button.h"
 #include "ui/money_window.h"
+#include "ui/scroll_list.h"
 #include "ui/slider.h"
+#include "world/duty_screen.h"
+#include "world/patrol_report_view.h"
+
+#include <sstream>
 
 namespace {
 
@@ -19,6 +24,13 @@ class MainRoomTest : public RoomTest {
 protected:
     void Tap(const std::string& target) { player.tap(Target(target)); }
     static bool IsShown(const std::string& target) { return Target(target).isVisible(); }
+
+    void Do(const std::string& line) {
+        Step step{.where = line};
+        std::istringstream words(line);
+        for (std::string word; words >> word;) step.words.push_back(word);
+        play.run({step});
+    }
 
     /// Runs the machine once as if a button had reported.
     static void Report(gButtonID id, int value = 0) {
@@ -52,11 +64,19 @@ TEST_F(MainRoomTest, TheWayBackToTheMenuFollowsTheScreenThatWasOpen) {
 }
 
 TEST_F(MainRoomTest, TheStatusScreenOpensOnlyItsTwoEquipmentPicks) {
-    for (const int value : {2, -1, 1}) {
-        GM->dispStatusDogNumber = 0;
-        GM->eventPhase = DOG_STATUS_OPEN;
-        Report(BTN_SELECT, value);
-        EXPECT_EQ(GM->eventPhase, value == 1 ? 1160 : DOG_STATUS_OPEN) << value;
+    // The dog menu's status screen, and the one of the dogs chosen for a duty and for a battle.
+    const struct {
+        int phase;
+        bool isQuestDogs;
+    } screens[] = {{DOG_STATUS_OPEN, false}, {1435, true}, {1535, false}};
+    for (const auto& screen : screens) {
+        for (const int value : {2, -1, 1}) {
+            GM->isQuestDogs = screen.isQuestDogs;
+            GM->dispStatusDogNumber = 0;
+            GM->eventPhase = screen.phase;
+            Report(BTN_SELECT, value);
+            EXPECT_EQ(GM->eventPhase, value == 1 ? 1160 : screen.phase) << screen.phase << " " << value;
+        }
     }
 }
 
@@ -70,6 +90,42 @@ TEST_F(MainRoomTest, OnlyAQuestionOfOursIsReadAsMarkup) {
     EXPECT_FALSE(hasBracket());
     GM->SetBuyYesNo("Buy\n<color=#FF0000>Pochi?");
     EXPECT_TRUE(hasBracket());
+}
+
+TEST_F(MainRoomTest, TheOldMapsAdQuestionHasItsLinesSetCloser) {
+    for (const char* line :
+         {"notice 450 0 1", "tap BTN_MENU:4", "tap BTN_QUEST:1000", "tap BTN_USE:450", "tap decipherButton", "talk"})
+        Do(line);
+    ASSERT_EQ(GM->eventPhase, 1476) << "the ad question";
+    const Label& message = *GM->unloadsSOM->buyYesNo->get<PrefabObject>()->exObect[0]->get<Label>();
+    const std::vector<PlacedGlyph>& glyphs = message.layout().glyphs;
+    ASSERT_FALSE(glyphs.empty());
+    EXPECT_EQ(glyphs.front().character, U'A');
+    EXPECT_EQ(glyphs.back().character, U'?');
+    // Its lines follow each other at 85 % of the usual spacing.
+    List<float> baselines;
+    for (const PlacedGlyph& glyph : glyphs)
+        if (baselines.empty() || glyph.origin.y != baselines.back()) baselines.push_back(glyph.origin.y);
+    ASSERT_GE(baselines.count(), 2);
+    for (int line = 1; line < baselines.count(); ++line)
+        EXPECT_NEAR((baselines[line - 1] - baselines[line]) / glyphs.back().size, message.lineHeight * 0.85f, 0.01f);
+}
+
+TEST_F(MainRoomTest, APatrolReportShowsASubDogNeverSeenAsASilhouetteOfTheFacesOwnOpacity) {
+    constexpr int SUB_DOG = 1;
+    const struct {
+        int isMeet;
+        Color face;
+    } cases[] = {{0, Color(0, 0, 0)}, {MET_IN_ROOM, Color::white()}, {MET_IN_ROOM | MET_IN_NOTEBOOK, Color::white()}};
+    for (const auto& c : cases) {
+        GM->subDogStatus[SUB_DOG].isMeet = c.isMeet;
+        GM->player->dogNotifNumber = 0;
+        GM->EntryDogNotification(0, SUBDOG_ID_BASE + SUB_DOG, SUB_DOG);
+        GM->SetNotifList();
+        const std::span<const NodeRef> rows = DutyScreen().notifListBoard->Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->get<GOS_NotifWindow>()->faceIamge->color, c.face) << c.isMeet;
+    }
 }
 
 TEST_F(MainRoomTest, ChildLockHintsRepeatEveryFiveTaps) {
