@@ -20,6 +20,7 @@ MOST_BLOCKS = 256
 MOST_ANSWERS = 5
 # Commands that take no time, so that the window can stay up across them between two talks.
 _INSTANT = ("sound", "music", "stop_music", "set", "clear")
+_CLOSES_WINDOW = ("close_talk", "message", "label", "goto", "finish", "change", "face", "face_off")
 _VARIABLE = re.compile(r"([tp])\[(\w+)\]")
 _INDEX = Number("variable", limits=range(32))
 _VALUE = Number("value", size=4)
@@ -43,6 +44,8 @@ class Script:
         self._labels = {}
         self._faces = []
         self._unfinished = None
+        # Whether the talk window is sure to be up here, and whether it was left up by an `open` talk.
+        self._window_up = self._window_left_open = False
 
     def assemble(self):
         """The script as an Eventer for each language."""
@@ -98,6 +101,7 @@ class Script:
                     self._statement(line.words, line, pending)
 
     def _branches(self, branches):
+        self._window_up = False
         end = self._new_block(branches[0]) if len(branches) > 1 else None
         for line in branches:
             head, *condition = line.words
@@ -128,6 +132,8 @@ class Script:
         }
         if head not in own and head not in COMMANDS:
             raise unknown(line, "command or speaker", head, [*own, *COMMANDS, *self.world.speakers])
+        if head not in _INSTANT and (head in _CLOSES_WINDOW or not self._window_left_open):
+            self._window_up = False
         takes_text = head == "message" or isinstance(COMMANDS.get(head), Banner)
         if not takes_text and (line.text or (line.body and head != "label")):
             raise ContentError(line, f"'{head}' takes no text and no indented lines")
@@ -211,10 +217,14 @@ class Script:
         words = [word for word in words if word != "more"]
         if more and set(words) - {"open"}:
             raise ContentError(line, "'more' goes on in the window that is up, with its face and side")
-        if "open" in words:
+        if more and not self._window_up:
+            raise ContentError(line, "'more' needs the window of a talk just before it, or of an 'open' one")
+        self._window_left_open = "open" in words
+        if self._window_left_open:
             words, ending = [word for word in words if word != "open"], ""
         else:
             ending = text.WAIT if self._talk_comes_next(following) else text.WAIT + text.CLOSE
+        self._window_up = ending != text.WAIT + text.CLOSE
         number = pose(words, line)
         marker = f"<face{number}>{speaker.face}" if speaker.face and not more else ""
         if not speaker.face:
