@@ -11,6 +11,8 @@ from pathlib import Path
 import yaml
 
 from tools.content import eventfile, tagged
+from tools.content.scripts import EVENT_FILES, layout
+from tools.content.scripts.commands import COMMANDS, HOOKS
 
 ROOT = Path(__file__).parents[2]
 CONTENT = ROOT / "content"
@@ -188,3 +190,32 @@ class Story(unittest.TestCase):
     def test_reports_are_safe_to_replay(self):
         """The quest log locks flags and possessions, but not these."""
         self.assertNotRegex(read_all(CONTENT / "scripts/evt01_quest", "*.evs"), r"\n +(dog_joins|ask_name|hook) ")
+
+
+class ScriptLanguage(unittest.TestCase):
+    """What the game's own scripts make of the commands that are there for the story to use."""
+
+    # Left out: 5 is a plain jump while nothing sets its case, 28 would leave the game's state behind the scene that it
+    # loads, 1033 does what 1029 does, and the story never copies a variable into another of its own family (18, 19).
+    # 1021 does nothing, and 23-25 need a select list that the game has none of.
+    WANTED = {3, 4, 6, 8, 12, 13, 14, 15, 16, 17, 20, 21, 22, 1016, 528, 1003, 1010, 1011, 1012, 1013, 1022, 1023}
+    WANTED |= {1029, 1030, 1031, 1032, 1034, 1035, 1036, 1047, 1050, 1054, 1056, 1058, 1060, 1061, 1062, 1063, 1064}
+    WANTED |= {1088, 1089, 1093, 1094, 1096}
+    WANTED_HOOKS = {HOOKS["leave_notice_list"]}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.given = []
+        for file, has_english in EVENT_FILES.items():
+            for suffix in ("", "_e") if has_english else ("",):
+                data = (ASSETS / f"Events/{file}{suffix}.bytes").read_bytes()
+                cls.given += [command for _, code in layout.eventers(data) for command in layout.commands(code)]
+
+    def test_every_command_for_the_story_is_given(self):
+        self.assertTrue(self.given)
+        self.assertEqual(set(), self.WANTED - {opcode for opcode, _ in self.given})
+
+    def test_every_hook_that_the_story_needs_is_called(self):
+        hook = COMMANDS["hook"].opcode
+        called = {int.from_bytes(operands, "big", signed=True) for opcode, operands in self.given if opcode == hook}
+        self.assertEqual(set(), self.WANTED_HOOKS - called)

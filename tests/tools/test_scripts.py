@@ -78,6 +78,7 @@ class ScriptTest(ProjectTest):
             "add t[3] 1 max=9": "0014 0003 00000001 ffff8000 00000009",
             "wait_until not A": "0002 02 0000 0000 0002 01 0005",
             "start S": "0006 0000 000153 0000",
+            "label yes\nlabel no\nchoose no yes": "03f4 0002 02 01",
             "run T": "0008" + string("Events/evt01_quest").hex() + "000154 0000",
         }
         for source, code in cases.items():
@@ -120,6 +121,18 @@ class ScriptTest(ProjectTest):
             code = talk + string(title + "<face202>old") + string(first) + face_off + talk + string("") + string(second)
             self.assertEqual(self.read(file), ((0, len(code)), code + face_off + b"\0\1"))
 
+    def test_talk_that_goes_on_in_its_window(self):
+        body = """
+            guide happy open: 一 | One
+            quake 2
+            guide more: 二 | Two
+        """
+        self.build({STORY: script(body)})
+        face_off = b"\x02\x11" + string("old")
+        first = b"\x04\x0e" + string("案内<face2>old") + string("一")
+        more = b"\x00\x16" + string("案内") + string("二%w%F")
+        self.assertEqual(self.read()[1], first + b"\x04\x18\x00\x02" + more + face_off + b"\0\1")
+
     def test_refusals(self):
         cases = [
             ("sund select", 2, "did you mean 'sound'"),
@@ -144,6 +157,12 @@ class ScriptTest(ProjectTest):
             (f"guide: <pname>{'あ' * 16} | A", 2, "wider than 19"),
             ("guide: *あ/い* | A", 2, "open and close"),
             ("guide cross: あ | A", 2, "unknown mood"),
+            ("guide more happy: あ | A", 2, "in the window that is up"),
+            ("guide more: あ | A", 2, "needs the window"),
+            ("guide: あ | A\nquake 1\nguide more: い | B", 4, "needs the window"),
+            ("guide open: あ | A\nclose_talk\nguide more: い | B", 4, "needs the window"),
+            ("label a\nchoose a a a a a a", 3, "1 to 5 labels"),
+            ("choose", 2, "1 to 5 labels"),
             (f"guide: あ | {'a' * 30000}\n" * 3, 1, "too long"),
         ]
         self.check_refusals(STORY, [(script(body), line, reason) for body, line, reason in cases])

@@ -210,6 +210,8 @@ void Housekeeper::listen() {
             player.type("Hana");
         else if (Button("BTN_CLOSE_HELP").isVisible())
             tap("BTN_CLOSE_HELP");
+        else if (Button("BTN_EVENTER").isVisible())
+            tap("BTN_EVENTER", 0); // whatever a script asks, the first answer
         else if (IsEventRunning() && GM->eventPhase == FOOD_OPEN)
             tap("BTN_SELECT", FREE_FOOD);
         else if (GM->eventPhase >= TALISMAN_ARRIVE && GM->eventPhase <= TALISMAN_LAST_PHASE)

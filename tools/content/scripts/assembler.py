@@ -9,7 +9,7 @@ from .commands import COMMANDS, DEPTH, HANDS_OVER, Banner
 from .operands import Flag, Number
 from .speakers import pose
 
-JUMP, FACE_ON, FACE_OFF, MESSAGE, TALK = 2, 528, 529, 1001, 1038
+JUMP, PLAIN_TALK, FACE_ON, FACE_OFF, MESSAGE, TALK, SWITCH = 2, 22, 528, 529, 1001, 1038, 1012
 # By the family of the variable, or of the target and the source.
 LET_NUMBER = {"t": 12, "p": 13}
 JUMP_IF_WITHIN = {"t": 14, "p": 15}
@@ -17,8 +17,10 @@ LET_VARIABLE = {"tp": 16, "pt": 17, "tt": 18, "pp": 19}
 ADD = {"t": 20, "p": 21}
 
 MOST_BLOCKS = 256
+MOST_ANSWERS = 5
 # Commands that take no time, so that the window can stay up across them between two talks.
 _INSTANT = ("sound", "music", "stop_music", "set", "clear")
+_CLOSES_WINDOW = ("close_talk", "message", "label", "goto", "finish", "change", "face", "face_off")
 _VARIABLE = re.compile(r"([tp])\[(\w+)\]")
 _INDEX = Number("variable", limits=range(32))
 _VALUE = Number("value", size=4)
@@ -42,6 +44,8 @@ class Script:
         self._labels = {}
         self._faces = []
         self._unfinished = None
+        # Whether the talk window is sure to be up here, and whether it was left up by an `open` talk.
+        self._window_up = self._window_left_open = False
 
     def assemble(self):
         """The script as an Eventer for each language."""
@@ -97,6 +101,7 @@ class Script:
                     self._statement(line.words, line, pending)
 
     def _branches(self, branches):
+        self._window_up = False
         end = self._new_block(branches[0]) if len(branches) > 1 else None
         for line in branches:
             head, *condition = line.words
@@ -123,9 +128,12 @@ class Script:
             "face": self._face,
             "face_off": self._face_off,
             "message": self._message,
+            "choose": self._choose,
         }
         if head not in own and head not in COMMANDS:
             raise unknown(line, "command or speaker", head, [*own, *COMMANDS, *self.world.speakers])
+        if head not in _INSTANT and (head in _CLOSES_WINDOW or not self._window_left_open):
+            self._window_up = False
         takes_text = head == "message" or isinstance(COMMANDS.get(head), Banner)
         if not takes_text and (line.text or (line.body and head != "label")):
             raise ContentError(line, f"'{head}' takes no text and no indented lines")
@@ -168,6 +176,12 @@ class Script:
             self._emit(COMMANDS["next_frame"].opcode)
         self._jump(block)
 
+    def _choose(self, words, line):
+        """Waits for the answer of the panel that `prefab` put up, and goes to the label of that number."""
+        if not 1 <= len(words) <= MOST_ANSWERS:
+            raise ContentError(line, f"write: choose LABEL..., 1 to {MOST_ANSWERS} labels in the order of the answers")
+        self._emit(SWITCH, _short(len(words)), *(bytes([self.block_of(word, line)]) for word in words))
+
     def _wait_until(self, words, line):
         again, test = self._new_block(line), self._new_block(line)
         self._jump(test)
@@ -199,16 +213,25 @@ class Script:
     # Talk
 
     def _talk(self, speaker, words, line, following):
-        if "open" in words:
+        more = "more" in words
+        words = [word for word in words if word != "more"]
+        if more and set(words) - {"open"}:
+            raise ContentError(line, "'more' goes on in the window that is up, with its face and side")
+        if more and not self._window_up:
+            raise ContentError(line, "'more' needs the window of a talk just before it, or of an 'open' one")
+        self._window_left_open = "open" in words
+        if self._window_left_open:
             words, ending = [word for word in words if word != "open"], ""
         else:
             ending = text.WAIT if self._talk_comes_next(following) else text.WAIT + text.CLOSE
+        self._window_up = ending != text.WAIT + text.CLOSE
         number = pose(words, line)
-        marker = f"<face{number}>{speaker.face}" if speaker.face else ""
+        marker = f"<face{number}>{speaker.face}" if speaker.face and not more else ""
         if not speaker.face:
             self._remove_faces()
         title = {language: each + marker for language, each in speaker.title.items()}
-        self._emit(TALK, self._string(title, line), self._string(text.talk(_pages(line), ending), line))
+        markup = self._string(text.talk(_pages(line), ending), line)
+        self._emit(PLAIN_TALK if more else TALK, self._string(title, line), markup)
 
     def _talk_comes_next(self, following):
         line = next((line for line in following if line.words[0] not in _INSTANT), None)
