@@ -105,7 +105,7 @@ TEST_F(BattleScene, AChestWaitsForTheScriptsThatRunBeforeTheStageScriptGoesOn) {
     Do("set_out 450 0:1:1 1:4:2 2:3:3");
     Do("watch until phase == 720");
     // Talks that nobody taps through fill every slot that the stage script could go on in.
-    while (GP::gEvt->isSlot(GP::gEvt->setEventer(BATTLE_EVENT_FILE, "X_EV_TT_BATTLE_TALK1"))) {
+    while (GP::gEvt->isSlot(GP::gEvt->setEventer("Events/test_control", "GREETING"))) {
     }
     player.runFrames(200);
     EXPECT_EQ(GM->eventPhase, CHEST_TREASURE);
