@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
+#include <set>
 
 namespace {
 
@@ -25,8 +26,15 @@ protected:
         if (!result) return "no reply";
         return result->status == 200 ? result->body : fmt::format("HTTP {}", result->status);
     }
-    std::string Get(const std::string& path) const {
-        return Outcome(httplib::Client(server.address()).Get(path.starts_with('/') ? path : PREFIX + path));
+    /// From 127.0.0.`source`: a machine may speak from any address of 127.0.0.0/8 to itself.
+    std::string Get(const std::string& path, int source = 1) const {
+        httplib::Client client(server.address());
+        client.set_socket_options([source](int socket) {
+            sockaddr_in from{.sin_family = AF_INET, .sin_port = 0};
+            from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + source);
+            ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+        });
+        return Outcome(client.Get(path.starts_with('/') ? path : PREFIX + path));
     }
     std::string Post(const std::string& path, const std::string& name, const std::string& bytes) const {
         const httplib::MultipartFormDataItems form{{"file_upload", bytes, name, "application/octet-stream"}};
@@ -38,8 +46,8 @@ protected:
         EXPECT_EQ(Post("upload_users.php", name, image), "0");
         return Get(fmt::format("upload_data.php?ufname={}&udname=U{}{}&udbid=-1", name, user, FACTS));
     }
-    std::string LookUp(const std::string& id, int user) const {
-        return Get(fmt::format("userdata_getsavefile.php?uid={}&fname=U{}", id, user));
+    std::string LookUp(const std::string& id, int user, int source = 1) const {
+        return Get(fmt::format("userdata_getsavefile.php?uid={}&fname=U{}", id, user), source);
     }
     std::string Comment(const std::string& text) const {
         return Get("/fenwol/php/reviewupload.php?ufname=XXX&udname=U&uver=1&udate=d&umoney=1&utoku=2&udogs=3&uboss=0"
@@ -55,13 +63,20 @@ TEST_F(ServerTest, FiftyTransfersAtOnceArriveWholeEvenAfterAKill) {
     List<std::future<std::string>> ids, images;
     for (int user = 0; user < USERS; ++user)
         ids.push_back(std::async(std::launch::async, [=, this] { return Leave(user, Image(char(user))); }));
-    for (const auto& id : ids) id.wait();
+    // Drawn over the whole range, so no code tells the next.
+    List<std::string> codes;
+    std::set<long long> drawn;
+    for (auto& id : ids) drawn.insert(std::stoll(codes.emplace_back(id.get())));
+    EXPECT_EQ(drawn.size(), std::size_t(USERS));
+    EXPECT_GT(*drawn.rbegin(), INT32_MAX / 4);
+    EXPECT_TRUE(std::ranges::adjacent_find(drawn, [](long long one, long long next) { return next - one < 2; }) ==
+                drawn.end());
 
     server.kill();
     server.start();
     for (int user = 0; user < USERS; ++user)
-        images.push_back(std::async(
-            std::launch::async, [&, user] { return Get("upload_users/" + LookUp(ids[user].get(), user).substr(2)); }));
+        images.push_back(std::async(std::launch::async,
+                                    [&, user] { return Get("upload_users/" + LookUp(codes[user], user).substr(2)); }));
     for (int user = 0; user < USERS; ++user) EXPECT_TRUE(images[user].get() == Image(char(user))) << user;
 }
 
@@ -125,7 +140,7 @@ TEST_F(ServerTest, CodesLastThreeDaysAndLooseFilesAreSwept) {
     EXPECT_EQ(server.count("transfers", "files"), 0);
 }
 
-// Strangers on loopback. Every address here is 127.0.0.1, so what must not depend on the address is shown from one.
+// Strangers on loopback. A test that needs many addresses takes them from 127.0.0.0/8.
 
 TEST_F(ServerTest, ALoopOfWrongCodesFindsNothingAndLocksOutNoOneElse) {
     const std::string id = Leave(1, Image('a')), other = Leave(2, Image('b'));
@@ -142,6 +157,26 @@ TEST_F(ServerTest, ALoopOfWrongCodesFindsNothingAndLocksOutNoOneElse) {
     }
     EXPECT_EQ(answered, 30);
     // Player 2, from the same address, still gets in at the first try.
+    EXPECT_EQ(LookUp(other, 2), file);
+}
+
+TEST_F(ServerTest, WrongCodesFromAHundredAddressesFindNothing) {
+    const std::string id = Leave(1, Image('a')), other = Leave(2, Image('b'));
+    const std::string file = LookUp(other, 2);
+    // A stranger who knows player 1's shown user ID tries codes from 127.0.0.2 to 127.0.0.101 in turn.
+    int answeredForOne = 0, answeredForAll = 0;
+    for (int guess = 0; guess < 3000; ++guess) {
+        const std::string tried = guess == 100 ? id : std::to_string(guess + 1'000'000);
+        const std::string outcome = LookUp(tried, 1, 2 + guess % 100);
+        EXPECT_NE(outcome.substr(0, 1), "1") << guess;
+        answeredForOne += outcome != "HTTP 429";
+    }
+    EXPECT_EQ(answeredForOne, 30);
+    // Then a code for every user ID it can think of.
+    for (int guess = 0; guess < 3000; ++guess)
+        answeredForAll += LookUp(std::to_string(guess + 1'000'000), 1000 + guess, 2 + guess % 100) != "HTTP 429";
+    EXPECT_EQ(answeredForOne + answeredForAll, 1000);
+    // Player 2, from an address that has not missed, still gets in at the first try.
     EXPECT_EQ(LookUp(other, 2), file);
 }
 
