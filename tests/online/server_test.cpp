@@ -5,6 +5,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <set>
 
@@ -26,14 +27,25 @@ protected:
         if (!result) return "no reply";
         return result->status == 200 ? result->body : fmt::format("HTTP {}", result->status);
     }
-    /// From 127.0.0.`source`: a machine may speak from any address of 127.0.0.0/8 to itself.
+    /// Makes the socket speak from 127.0.0.`source`: a machine may use any address of 127.0.0.0/8 to reach itself.
+    static void SpeakFrom(int socket, int source) {
+        sockaddr_in from{.sin_family = AF_INET, .sin_port = 0};
+        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + source);
+        ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+    }
+    /// A bare connection to the server; `prepare` may set the socket up first.
+    int Connect(int source = 1, const std::function<void(int)>& prepare = nullptr) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (prepare) prepare(socket);
+        SpeakFrom(socket, source);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(server.address().substr(17)))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    }
     std::string Get(const std::string& path, int source = 1) const {
         httplib::Client client(server.address());
-        client.set_socket_options([source](int socket) {
-            sockaddr_in from{.sin_family = AF_INET, .sin_port = 0};
-            from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + source);
-            ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
-        });
+        client.set_socket_options([source](int socket) { SpeakFrom(socket, source); });
         return Outcome(client.Get(path.starts_with('/') ? path : PREFIX + path));
     }
     std::string Post(const std::string& path, const std::string& name, const std::string& bytes) const {
@@ -195,26 +207,21 @@ TEST_F(ServerTest, GuessedUploadNamesAreMissesLikeWrongCodes) {
     EXPECT_EQ(Get("upload_data.php?ufname=fenwol_1_20250407090001.sav&udname=X&udbid=-1"), "HTTP 429");
 }
 
+/// Whether the server has closed a connection that was sent no reply.
+bool isClosed(int socket) {
+    pollfd state{socket, POLLIN, 0};
+    char byte = 0;
+    return poll(&state, 1, 0) == 1 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
 TEST_F(ServerTest, SlowClientsHoldNoOneUp) {
     using namespace std::chrono;
-    const auto connect = [&] {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(server.address().substr(17)))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        return socket;
-    };
-    const auto isClosed = [](int socket) {
-        pollfd state{socket, POLLIN, 0};
-        char byte = 0;
-        return poll(&state, 1, 0) == 1 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
-    };
     // Each sends a byte every 3 s, as long as the server lets it.
     constexpr int SLOW = 70, PLACES = 64;
     List<int> slow;
     const std::string request = "GET /app_web/fenwol_pp.html HTTP/1.1\r\nHost: x\r\n";
     const auto start = steady_clock::now();
-    for (int client = 0; client < SLOW; ++client) slow.push_back(connect());
+    for (int client = 0; client < SLOW; ++client) slow.push_back(Connect(2));
     // The oldest have given their places to the newest.
     const auto firstKept = slow.begin() + (SLOW - PLACES);
     while (steady_clock::now() - start < 3s && !std::all_of(slow.begin(), firstKept, isClosed))
@@ -238,6 +245,47 @@ TEST_F(ServerTest, SlowClientsHoldNoOneUp) {
     EXPECT_TRUE(std::ranges::all_of(slow, isClosed));
     EXPECT_GT(lasted, 14s);
     EXPECT_LT(lasted, 18s);
+    for (const int socket : slow) close(socket);
+}
+
+TEST_F(ServerTest, AllAddressesTogetherHaveAFewHundredPlaces) {
+    using namespace std::chrono;
+    constexpr int SLOW = 520, PLACES = 512;
+    List<int> slow;
+    for (int client = 0; client < SLOW; ++client) slow.push_back(Connect(2 + client % 100));
+    const auto firstKept = slow.begin() + (SLOW - PLACES);
+    for (const auto start = steady_clock::now();
+         steady_clock::now() - start < 3s && !std::all_of(slow.begin(), firstKept, isClosed);)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(std::all_of(slow.begin(), firstKept, isClosed));
+    EXPECT_TRUE(std::none_of(firstKept, slow.end(), isClosed));
+    // A newcomer takes the oldest place that is left.
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(Get("userdata_getsavefile.php?uid=1&fname=U"), "0");
+    EXPECT_LT(steady_clock::now() - asked, 1s);
+    EXPECT_TRUE(isClosed(*firstKept));
+    for (const int socket : slow) close(socket);
+}
+
+TEST_F(ServerTest, SlowReadersHoldNoOneUp) {
+    using namespace std::chrono;
+    const std::string file = LookUp(Leave(1, Image('a')), 1).substr(2);
+    // Each asks for that file with a window and segments so small that its reply cannot leave at once, and reads none
+    // of it.
+    const std::string request = fmt::format("GET {}upload_users/{} HTTP/1.1\r\nHost: x\r\n\r\n", PREFIX, file);
+    List<int> slow;
+    for (int client = 0; client < 40; ++client) {
+        slow.push_back(Connect(2 + client % 4, [](int socket) {
+            const int window = 1, segment = 536;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+            setsockopt(socket, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        }));
+        send(slow.back(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(500ms);
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(Get("userdata_getsavefile.php?uid=1&fname=U"), "0");
+    EXPECT_LT(steady_clock::now() - asked, 1s);
     for (const int socket : slow) close(socket);
 }
 
