@@ -271,11 +271,12 @@ TEST_F(ServerTest, SlowReadersHoldNoOneUp) {
     using namespace std::chrono;
     const std::string file = LookUp(Leave(1, Image('a')), 1).substr(2);
     // Each asks for that file with a window and segments so small that its reply cannot leave at once, and reads none
-    // of it.
+    // of it for now.
+    constexpr int SLOW = 70, PLACES = 64;
     const std::string request = fmt::format("GET {}upload_users/{} HTTP/1.1\r\nHost: x\r\n\r\n", PREFIX, file);
     List<int> slow;
-    for (int client = 0; client < 40; ++client) {
-        slow.push_back(Connect(2 + client % 4, [](int socket) {
+    for (int client = 0; client < SLOW; ++client) {
+        slow.push_back(Connect(2, [](int socket) {
             const int window = 1, segment = 536;
             setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
             setsockopt(socket, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
@@ -286,7 +287,19 @@ TEST_F(ServerTest, SlowReadersHoldNoOneUp) {
     const auto asked = steady_clock::now();
     EXPECT_EQ(Get("userdata_getsavefile.php?uid=1&fname=U"), "0");
     EXPECT_LT(steady_clock::now() - asked, 1s);
-    for (const int socket : slow) close(socket);
+
+    // A reply that waits holds its place: those that the newest pushed out get none of theirs, or only a part.
+    int whole = 0;
+    for (const int socket : slow) {
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string reply;
+        char chunk[16 * 1024];
+        for (ssize_t count = 0; (count = recv(socket, chunk, sizeof chunk, 0)) > 0;) reply.append(chunk, count);
+        whole += reply.ends_with("\r\n\r\n" + Image('a'));
+        close(socket);
+    }
+    EXPECT_EQ(whole, PLACES);
 }
 
 TEST_F(ServerTest, OneSenderCannotFillAStoreAndAFullOneForgetsItsOldest) {
