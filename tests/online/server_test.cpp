@@ -48,9 +48,11 @@ protected:
         client.set_socket_options([source](int socket) { SpeakFrom(socket, source); });
         return Outcome(client.Get(path.starts_with('/') ? path : PREFIX + path));
     }
-    std::string Post(const std::string& path, const std::string& name, const std::string& bytes) const {
+    std::string Post(const std::string& path, const std::string& name, const std::string& bytes, int source = 1) const {
         const httplib::MultipartFormDataItems form{{"file_upload", bytes, name, "application/octet-stream"}};
-        return Outcome(httplib::Client(server.address()).Post(PREFIX + path, form));
+        httplib::Client client(server.address());
+        client.set_socket_options([source](int socket) { SpeakFrom(socket, source); });
+        return Outcome(client.Post(PREFIX + path, form));
     }
     /// Uploads and registers; returns the record's id.
     std::string Leave(int user, const std::string& image) const {
@@ -304,8 +306,9 @@ TEST_F(ServerTest, SlowReadersHoldNoOneUp) {
 
 TEST_F(ServerTest, OneSenderCannotFillAStoreAndAFullOneForgetsItsOldest) {
     for (int user = 0; user < 100; ++user)
-        ASSERT_EQ(Post("upload_users.php", fmt::format("fenwol_{}_2.sav", user), Image('a')), "0") << user;
-    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a')), "HTTP 429");
+        ASSERT_EQ(Post("upload_users.php", fmt::format("fenwol_{}_2.sav", user), Image('a'), 2), "0") << user;
+    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a'), 2), "HTTP 429");
+    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a')), "0");
 
     const auto insertTime = [&](int comments) {
         const auto start = std::chrono::steady_clock::now();
