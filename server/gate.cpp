@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -19,6 +20,10 @@ struct Gate::Arrival {
     /// The request's whole length, known once its head is in.
     std::size_t length = 0;
     short awaited = POLLIN;
+    /// Once a worker has served the request: the reply, and how much of it the client has taken.
+    bool isReplying = false;
+    std::string reply;
+    std::size_t sent = 0;
 };
 
 namespace {
@@ -29,13 +34,13 @@ using Clock = Gate::Clock;
 constexpr auto CONTINUE_TIME = std::chrono::milliseconds(100);
 constexpr std::string_view HEAD_END = "\r\n\r\n", CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 
-void end(int socket, SSL* tls) {
+void close(int socket, SSL* tls) {
     if (tls) {
         SSL_shutdown(tls);
         SSL_free(tls);
     }
     shutdown(socket, SHUT_RDWR);
-    close(socket);
+    ::close(socket);
 }
 
 std::pair<std::string, int> nameOf(const sockaddr_storage& address, socklen_t length) {
@@ -74,15 +79,37 @@ std::string_view valueOf(std::string_view line) {
     return line;
 }
 
-/// The request as the gate holds it, and the reply written straight to the client.
+/// Writes all of `bytes` to the client, waiting for it until the moment has passed.
+bool writeNow(int socket, SSL* tls, std::string_view bytes, Clock::time_point until) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t sent = tls ? SSL_write(tls, bytes.data() + done, int(bytes.size() - done))
+                                 : send(socket, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (sent > 0) {
+            done += std::size_t(sent);
+            continue;
+        }
+        short awaited = POLLOUT;
+        if (tls) {
+            const int error = SSL_get_error(tls, int(sent));
+            if (error == SSL_ERROR_WANT_READ)
+                awaited = POLLIN;
+            else if (error != SSL_ERROR_WANT_WRITE)
+                return false;
+        } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            return false;
+        }
+        if (!await(socket, awaited, until)) return false;
+    }
+    return true;
+}
+
+/// The request as the gate holds it, and the reply as the gate will send it.
 class HeldStream final : public httplib::Stream {
 public:
-    HeldStream(const std::string& bytes, int socket, SSL* tls, const std::string& address, int port,
-               Clock::time_point until)
-        : bytes(bytes), socket_(socket), tls(tls), address(address), port(port), until(until) {}
+    explicit HeldStream(Gate::Arrival& arrival);
 
     bool is_readable() const override { return at < bytes.size(); }
-    bool is_writable() const override { return Clock::now() < until; }
+    bool is_writable() const override { return true; }
     ssize_t read(char* into, size_t most) override {
         const std::size_t count = std::min(most, bytes.size() - at);
         std::copy_n(bytes.data() + at, count, into);
@@ -90,25 +117,7 @@ public:
         return ssize_t(count);
     }
     ssize_t write(const char* from, size_t count) override {
-        for (std::size_t done = 0; done < count;) {
-            const ssize_t sent = tls ? SSL_write(tls, from + done, int(count - done))
-                                     : send(socket_, from + done, count - done, MSG_NOSIGNAL);
-            if (sent > 0) {
-                done += std::size_t(sent);
-                continue;
-            }
-            short awaited = POLLOUT;
-            if (tls) {
-                const int error = SSL_get_error(tls, int(sent));
-                if (error == SSL_ERROR_WANT_READ)
-                    awaited = POLLIN;
-                else if (error != SSL_ERROR_WANT_WRITE)
-                    return -1;
-            } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-                return -1;
-            }
-            if (!await(socket_, awaited, until)) return -1;
-        }
+        reply.append(from, count);
         return ssize_t(count);
     }
     void get_remote_ip_and_port(std::string& ip, int& remotePort) const override {
@@ -126,14 +135,17 @@ public:
 private:
     const std::string& bytes;
     std::size_t at = 0;
+    std::string& reply;
     int socket_;
-    SSL* tls;
     const std::string& address;
     int port;
-    Clock::time_point until;
 };
 
 } // namespace
+
+HeldStream::HeldStream(Gate::Arrival& arrival)
+    : bytes(arrival.bytes), reply(arrival.reply), socket_(arrival.socket), address(arrival.address),
+      port(arrival.port) {}
 
 Gate::Gate(const Limits& limits, SSL_CTX* tls, Serve serve)
     : limits(limits), tls(tls), serve(std::move(serve)), wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
@@ -150,9 +162,10 @@ Gate::~Gate() {
     eventfd_write(wake, 1);
     thread.join();
     workers->shutdown();
-    for (Arrival& arrival : waiting) end(arrival.socket, arrival.tls);
-    for (const int socket : admitted) close(socket);
-    close(wake);
+    for (Arrival& arrival : held) close(arrival.socket, arrival.tls);
+    for (const auto& arrival : served) close(arrival->socket, arrival->tls);
+    for (const int socket : admitted) ::close(socket);
+    ::close(wake);
 }
 
 void Gate::admit(int socket) {
@@ -168,28 +181,44 @@ void Gate::run() {
     std::vector<Place> places;
     for (;;) {
         std::vector<int> arrived;
+        std::vector<std::shared_ptr<Arrival>> replies;
         {
             const std::lock_guard lock(mutex);
             if (stopping) return;
             arrived.swap(admitted);
+            replies.swap(served);
         }
+        for (const auto& arrival : replies) startReply(std::move(*arrival));
         for (const int socket : arrived) open(socket);
-        while (!waiting.empty() && waiting.front().deadline <= Clock::now()) leave(waiting.begin(), false);
 
+        const Clock::time_point now = Clock::now();
+        Clock::time_point soonest = now + std::chrono::seconds(1);
         watched.assign(1, {wake, POLLIN, 0});
         places.clear();
-        for (auto place = waiting.begin(); place != waiting.end(); ++place) {
-            watched.push_back({place->socket, place->awaited, 0});
-            places.push_back(place);
+        for (auto place = held.begin(); place != held.end();) {
+            const Place next = std::next(place);
+            if (place->deadline <= now) {
+                drop(place);
+            } else {
+                soonest = std::min(soonest, place->deadline);
+                watched.push_back({place->socket, place->awaited, 0});
+                places.push_back(place);
+            }
+            place = next;
         }
-        poll(watched.data(), watched.size(), waiting.empty() ? 1000 : millisecondsUntil(waiting.front().deadline));
+        poll(watched.data(), watched.size(), millisecondsUntil(soonest));
 
         eventfd_t ignored = 0;
         eventfd_read(wake, &ignored);
         for (std::size_t at = 0; at < places.size(); ++at) {
             if (watched[at + 1].revents == 0) continue;
-            const Progress progress = receive(*places[at]);
-            if (progress != Progress::WAITING) leave(places[at], progress == Progress::ARRIVED);
+            const Place place = places[at];
+            const bool isReplying = place->isReplying;
+            const Progress progress = isReplying ? reply(*place) : receive(*place);
+            if (progress == Progress::DONE && !isReplying)
+                work(place);
+            else if (progress != Progress::WAITING)
+                drop(place);
         }
     }
 }
@@ -213,15 +242,23 @@ void Gate::open(int socket) {
             return;
         }
         SSL_set_accept_state(session);
+        SSL_set_mode(session, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     }
-    // The newest connection takes the place of the one that has waited longest.
-    if (const auto known = waitingByAddress.find(address);
-        known != waitingByAddress.end() && known->second >= limits.placesPerAddress)
-        leave(std::ranges::find(waiting, address, &Arrival::address), false);
-    if (waiting.size() >= limits.places) leave(waiting.begin(), false);
-
-    waiting.push_back({socket, session, address, port, Clock::now() + limits.deadline});
-    ++waitingByAddress[address];
+    // The newest connection takes the place of the one that has waited longest. Those with a worker keep theirs, and
+    // when all have one, the newest is refused.
+    if (const auto known = countByAddress.find(address);
+        known != countByAddress.end() && known->second >= limits.placesPerAddress) {
+        const Place oldest = std::ranges::find(held, address, &Arrival::address);
+        if (oldest == held.end()) return close(socket, session);
+        drop(oldest);
+    }
+    if (count >= limits.places) {
+        if (held.empty()) return close(socket, session);
+        drop(held.begin());
+    }
+    held.push_back({socket, session, address, port, Clock::now() + limits.deadline});
+    ++countByAddress[address];
+    ++count;
 }
 
 Gate::Progress Gate::receive(Arrival& arrival) const {
@@ -279,28 +316,71 @@ Gate::Progress Gate::measure(Arrival& arrival) const {
             // The client waits for this before it sends the body; the gate answers for the server.
             arrival.bytes.erase(expectAt, expectLength);
             arrival.length -= expectLength;
-            const Clock::time_point until = std::min(arrival.deadline, Clock::now() + CONTINUE_TIME);
-            HeldStream(arrival.bytes, arrival.socket, arrival.tls, arrival.address, arrival.port, until)
-                .write(CONTINUE.data(), CONTINUE.size());
+            writeNow(arrival.socket, arrival.tls, CONTINUE, std::min(arrival.deadline, Clock::now() + CONTINUE_TIME));
         }
     }
-    return arrival.bytes.size() >= arrival.length ? Progress::ARRIVED : Progress::WAITING;
+    return arrival.bytes.size() >= arrival.length ? Progress::DONE : Progress::WAITING;
 }
 
-void Gate::leave(Place place, bool arrived) {
-    if (place == waiting.end()) return;
-    if (--waitingByAddress[place->address] == 0) waitingByAddress.erase(place->address);
-    if (!arrived) {
-        end(place->socket, place->tls);
-        waiting.erase(place);
-        return;
+Gate::Progress Gate::reply(Arrival& arrival) const {
+    while (arrival.sent < arrival.reply.size()) {
+        const char* from = arrival.reply.data() + arrival.sent;
+        const std::size_t left = arrival.reply.size() - arrival.sent;
+        ssize_t sent = 0;
+        if (arrival.tls) {
+            sent = SSL_write(arrival.tls, from, int(std::min<std::size_t>(left, INT_MAX)));
+            if (sent <= 0) {
+                const int error = SSL_get_error(arrival.tls, int(sent));
+                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return Progress::LOST;
+                arrival.awaited = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+                return Progress::WAITING;
+            }
+        } else {
+            sent = send(arrival.socket, from, left, MSG_NOSIGNAL);
+            if (sent < 0 && errno == EINTR) continue;
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Progress::WAITING;
+            if (sent < 0) return Progress::LOST;
+        }
+        arrival.sent += std::size_t(sent);
+        arrival.awaited = POLLOUT;
     }
+    return Progress::DONE;
+}
+
+void Gate::work(Place place) {
     auto arrival = std::make_shared<Arrival>(std::move(*place));
-    waiting.erase(place);
+    held.erase(place);
     workers->enqueue([this, arrival] {
-        HeldStream stream(arrival->bytes, arrival->socket, arrival->tls, arrival->address, arrival->port,
-                          Clock::now() + limits.replyTime);
-        serve(stream);
-        end(arrival->socket, arrival->tls);
+        try {
+            HeldStream stream(*arrival);
+            serve(stream);
+        } catch (...) {
+            arrival->reply.clear(); // the client gets no half of a reply
+        }
+        arrival->bytes = {};
+        {
+            const std::lock_guard lock(mutex);
+            served.push_back(arrival);
+        }
+        eventfd_write(wake, 1);
     });
+}
+
+void Gate::startReply(Arrival&& arrival) {
+    if (arrival.reply.empty()) return end(arrival);
+    arrival.isReplying = true;
+    arrival.awaited = POLLOUT;
+    arrival.deadline = Clock::now() + limits.replyTime;
+    held.push_back(std::move(arrival));
+}
+
+void Gate::drop(Place place) {
+    end(*place);
+    held.erase(place);
+}
+
+void Gate::end(Arrival& arrival) {
+    close(arrival.socket, arrival.tls);
+    if (--countByAddress[arrival.address] == 0) countByAddress.erase(arrival.address);
+    --count;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Every connection waits at a gate until its request has arrived whole, and only then takes one of a few workers. A
-// client that sends slowly therefore holds no thread: it holds a place at the gate, which it loses at its deadline or
-// to a newer connection once its address, or everyone, has taken all places.
+// Every connection waits at a gate until its request has arrived whole, and only then takes one of a few workers, which
+// writes the reply into memory; the gate then hands it to the client. A client that sends or reads slowly therefore
+// holds no thread: it holds a place at the gate, from its first byte to the last of its reply, which it loses at its
+// deadline or to a newer connection once its address, or everyone, has taken all places.
 
 #include <httplib.h>
 #include <openssl/ssl.h>
@@ -19,7 +20,7 @@ public:
     struct Limits {
         /// From the connection to the last byte of its request.
         Clock::duration deadline = std::chrono::seconds(15);
-        /// For writing the reply.
+        /// For the client to take the whole reply.
         Clock::duration replyTime = std::chrono::seconds(10);
         std::size_t placesPerAddress = 64, places = 512, workers = 8;
         /// A longer body is not waited for: the server refuses it from the head.
@@ -38,24 +39,33 @@ public:
     void admit(int socket);
 
 private:
-    enum class Progress { WAITING, ARRIVED, LOST };
+    enum class Progress { WAITING, DONE, LOST };
     using Place = std::list<Arrival>::iterator;
 
     void run();
     void open(int socket);
     Progress receive(Arrival& arrival) const;
     Progress measure(Arrival& arrival) const;
-    void leave(Place place, bool arrived);
+    Progress reply(Arrival& arrival) const;
+    /// Hands an arrived request to a worker.
+    void work(Place place);
+    void startReply(Arrival&& arrival);
+    void drop(Place place);
+    void end(Arrival& arrival);
 
     Limits limits;
     SSL_CTX* tls;
     Serve serve;
 
-    std::list<Arrival> waiting; ///< oldest first
-    std::map<std::string, std::size_t> waitingByAddress;
+    /// Those that wait for their request or for their reply to be taken, in the order they began to; not those that
+    /// are with a worker, though they count too.
+    std::list<Arrival> held;
+    std::map<std::string, std::size_t> countByAddress;
+    std::size_t count = 0;
 
     std::mutex mutex;
     std::vector<int> admitted;
+    std::vector<std::shared_ptr<Arrival>> served;
     bool stopping = false;
     int wake;
 

@@ -5,7 +5,9 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <set>
 
 namespace {
 
@@ -25,12 +27,32 @@ protected:
         if (!result) return "no reply";
         return result->status == 200 ? result->body : fmt::format("HTTP {}", result->status);
     }
-    std::string Get(const std::string& path) const {
-        return Outcome(httplib::Client(server.address()).Get(path.starts_with('/') ? path : PREFIX + path));
+    /// Makes the socket speak from 127.0.0.`source`: a machine may use any address of 127.0.0.0/8 to reach itself.
+    static void SpeakFrom(int socket, int source) {
+        sockaddr_in from{.sin_family = AF_INET, .sin_port = 0};
+        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + source);
+        ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
     }
-    std::string Post(const std::string& path, const std::string& name, const std::string& bytes) const {
+    /// A bare connection to the server; `prepare` may set the socket up first.
+    int Connect(int source = 1, const std::function<void(int)>& prepare = nullptr) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (prepare) prepare(socket);
+        SpeakFrom(socket, source);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(server.address().substr(17)))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    }
+    std::string Get(const std::string& path, int source = 1) const {
+        httplib::Client client(server.address());
+        client.set_socket_options([source](int socket) { SpeakFrom(socket, source); });
+        return Outcome(client.Get(path.starts_with('/') ? path : PREFIX + path));
+    }
+    std::string Post(const std::string& path, const std::string& name, const std::string& bytes, int source = 1) const {
         const httplib::MultipartFormDataItems form{{"file_upload", bytes, name, "application/octet-stream"}};
-        return Outcome(httplib::Client(server.address()).Post(PREFIX + path, form));
+        httplib::Client client(server.address());
+        client.set_socket_options([source](int socket) { SpeakFrom(socket, source); });
+        return Outcome(client.Post(PREFIX + path, form));
     }
     /// Uploads and registers; returns the record's id.
     std::string Leave(int user, const std::string& image) const {
@@ -38,8 +60,8 @@ protected:
         EXPECT_EQ(Post("upload_users.php", name, image), "0");
         return Get(fmt::format("upload_data.php?ufname={}&udname=U{}{}&udbid=-1", name, user, FACTS));
     }
-    std::string LookUp(const std::string& id, int user) const {
-        return Get(fmt::format("userdata_getsavefile.php?uid={}&fname=U{}", id, user));
+    std::string LookUp(const std::string& id, int user, int source = 1) const {
+        return Get(fmt::format("userdata_getsavefile.php?uid={}&fname=U{}", id, user), source);
     }
     std::string Comment(const std::string& text) const {
         return Get("/fenwol/php/reviewupload.php?ufname=XXX&udname=U&uver=1&udate=d&umoney=1&utoku=2&udogs=3&uboss=0"
@@ -55,13 +77,20 @@ TEST_F(ServerTest, FiftyTransfersAtOnceArriveWholeEvenAfterAKill) {
     List<std::future<std::string>> ids, images;
     for (int user = 0; user < USERS; ++user)
         ids.push_back(std::async(std::launch::async, [=, this] { return Leave(user, Image(char(user))); }));
-    for (const auto& id : ids) id.wait();
+    // Drawn over the whole range, so no code tells the next.
+    List<std::string> codes;
+    std::set<long long> drawn;
+    for (auto& id : ids) drawn.insert(std::stoll(codes.emplace_back(id.get())));
+    EXPECT_EQ(drawn.size(), std::size_t(USERS));
+    EXPECT_GT(*drawn.rbegin(), INT32_MAX / 4);
+    EXPECT_TRUE(std::ranges::adjacent_find(drawn, [](long long one, long long next) { return next - one < 2; }) ==
+                drawn.end());
 
     server.kill();
     server.start();
     for (int user = 0; user < USERS; ++user)
-        images.push_back(std::async(
-            std::launch::async, [&, user] { return Get("upload_users/" + LookUp(ids[user].get(), user).substr(2)); }));
+        images.push_back(std::async(std::launch::async,
+                                    [&, user] { return Get("upload_users/" + LookUp(codes[user], user).substr(2)); }));
     for (int user = 0; user < USERS; ++user) EXPECT_TRUE(images[user].get() == Image(char(user))) << user;
 }
 
@@ -125,7 +154,7 @@ TEST_F(ServerTest, CodesLastThreeDaysAndLooseFilesAreSwept) {
     EXPECT_EQ(server.count("transfers", "files"), 0);
 }
 
-// Strangers on loopback. Every address here is 127.0.0.1, so what must not depend on the address is shown from one.
+// Strangers on loopback. A test that needs many addresses takes them from 127.0.0.0/8.
 
 TEST_F(ServerTest, ALoopOfWrongCodesFindsNothingAndLocksOutNoOneElse) {
     const std::string id = Leave(1, Image('a')), other = Leave(2, Image('b'));
@@ -145,6 +174,26 @@ TEST_F(ServerTest, ALoopOfWrongCodesFindsNothingAndLocksOutNoOneElse) {
     EXPECT_EQ(LookUp(other, 2), file);
 }
 
+TEST_F(ServerTest, WrongCodesFromAHundredAddressesFindNothing) {
+    const std::string id = Leave(1, Image('a')), other = Leave(2, Image('b'));
+    const std::string file = LookUp(other, 2);
+    // A stranger who knows player 1's shown user ID tries codes from 127.0.0.2 to 127.0.0.101 in turn.
+    int answeredForOne = 0, answeredForAll = 0;
+    for (int guess = 0; guess < 3000; ++guess) {
+        const std::string tried = guess == 100 ? id : std::to_string(guess + 1'000'000);
+        const std::string outcome = LookUp(tried, 1, 2 + guess % 100);
+        EXPECT_NE(outcome.substr(0, 1), "1") << guess;
+        answeredForOne += outcome != "HTTP 429";
+    }
+    EXPECT_EQ(answeredForOne, 30);
+    // Then a code for every user ID it can think of.
+    for (int guess = 0; guess < 3000; ++guess)
+        answeredForAll += LookUp(std::to_string(guess + 1'000'000), 1000 + guess, 2 + guess % 100) != "HTTP 429";
+    EXPECT_EQ(answeredForOne + answeredForAll, 1000);
+    // Player 2, from an address that has not missed, still gets in at the first try.
+    EXPECT_EQ(LookUp(other, 2), file);
+}
+
 TEST_F(ServerTest, GuessedUploadNamesAreMissesLikeWrongCodes) {
     const std::string id = Leave(1, Image('a'));
     // Names as older games made them, around the minute of an upload, and secret names at random.
@@ -160,26 +209,21 @@ TEST_F(ServerTest, GuessedUploadNamesAreMissesLikeWrongCodes) {
     EXPECT_EQ(Get("upload_data.php?ufname=fenwol_1_20250407090001.sav&udname=X&udbid=-1"), "HTTP 429");
 }
 
+/// Whether the server has closed a connection that was sent no reply.
+bool isClosed(int socket) {
+    pollfd state{socket, POLLIN, 0};
+    char byte = 0;
+    return poll(&state, 1, 0) == 1 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
 TEST_F(ServerTest, SlowClientsHoldNoOneUp) {
     using namespace std::chrono;
-    const auto connect = [&] {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(server.address().substr(17)))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        return socket;
-    };
-    const auto isClosed = [](int socket) {
-        pollfd state{socket, POLLIN, 0};
-        char byte = 0;
-        return poll(&state, 1, 0) == 1 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
-    };
     // Each sends a byte every 3 s, as long as the server lets it.
     constexpr int SLOW = 70, PLACES = 64;
     List<int> slow;
     const std::string request = "GET /app_web/fenwol_pp.html HTTP/1.1\r\nHost: x\r\n";
     const auto start = steady_clock::now();
-    for (int client = 0; client < SLOW; ++client) slow.push_back(connect());
+    for (int client = 0; client < SLOW; ++client) slow.push_back(Connect(2));
     // The oldest have given their places to the newest.
     const auto firstKept = slow.begin() + (SLOW - PLACES);
     while (steady_clock::now() - start < 3s && !std::all_of(slow.begin(), firstKept, isClosed))
@@ -206,10 +250,65 @@ TEST_F(ServerTest, SlowClientsHoldNoOneUp) {
     for (const int socket : slow) close(socket);
 }
 
+TEST_F(ServerTest, AllAddressesTogetherHaveAFewHundredPlaces) {
+    using namespace std::chrono;
+    constexpr int SLOW = 520, PLACES = 512;
+    List<int> slow;
+    for (int client = 0; client < SLOW; ++client) slow.push_back(Connect(2 + client % 100));
+    const auto firstKept = slow.begin() + (SLOW - PLACES);
+    for (const auto start = steady_clock::now();
+         steady_clock::now() - start < 3s && !std::all_of(slow.begin(), firstKept, isClosed);)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(std::all_of(slow.begin(), firstKept, isClosed));
+    EXPECT_TRUE(std::none_of(firstKept, slow.end(), isClosed));
+    // A newcomer takes the oldest place that is left.
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(Get("userdata_getsavefile.php?uid=1&fname=U"), "0");
+    EXPECT_LT(steady_clock::now() - asked, 1s);
+    EXPECT_TRUE(isClosed(*firstKept));
+    for (const int socket : slow) close(socket);
+}
+
+TEST_F(ServerTest, SlowReadersHoldNoOneUp) {
+    using namespace std::chrono;
+    const std::string file = LookUp(Leave(1, Image('a')), 1).substr(2);
+    // Each asks for that file with a window and segments so small that its reply cannot leave at once, and reads none
+    // of it for now.
+    constexpr int SLOW = 70, PLACES = 64;
+    const std::string request = fmt::format("GET {}upload_users/{} HTTP/1.1\r\nHost: x\r\n\r\n", PREFIX, file);
+    List<int> slow;
+    for (int client = 0; client < SLOW; ++client) {
+        slow.push_back(Connect(2, [](int socket) {
+            const int window = 1, segment = 536;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+            setsockopt(socket, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        }));
+        send(slow.back(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(500ms);
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(Get("userdata_getsavefile.php?uid=1&fname=U"), "0");
+    EXPECT_LT(steady_clock::now() - asked, 1s);
+
+    // A reply that waits holds its place: those that the newest pushed out get none of theirs, or only a part.
+    int whole = 0;
+    for (const int socket : slow) {
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string reply;
+        char chunk[16 * 1024];
+        for (ssize_t count = 0; (count = recv(socket, chunk, sizeof chunk, 0)) > 0;) reply.append(chunk, count);
+        whole += reply.ends_with("\r\n\r\n" + Image('a'));
+        close(socket);
+    }
+    EXPECT_EQ(whole, PLACES);
+}
+
 TEST_F(ServerTest, OneSenderCannotFillAStoreAndAFullOneForgetsItsOldest) {
     for (int user = 0; user < 100; ++user)
-        ASSERT_EQ(Post("upload_users.php", fmt::format("fenwol_{}_2.sav", user), Image('a')), "0") << user;
-    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a')), "HTTP 429");
+        ASSERT_EQ(Post("upload_users.php", fmt::format("fenwol_{}_2.sav", user), Image('a'), 2), "0") << user;
+    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a'), 2), "HTTP 429");
+    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a')), "0");
 
     const auto insertTime = [&](int comments) {
         const auto start = std::chrono::steady_clock::now();
