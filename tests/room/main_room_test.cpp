@@ -131,4 +131,18 @@ TEST_F(MainRoomTest, TheTalkFaceWearsTheDogsCoat) {
     EXPECT_TRUE(face->isDying());
 }
 
+TEST_F(MainRoomTest, TheDispenserShowsTheFoodThatIsLeft) {
+    const std::pair<int, const char*> cases[] = {{96, "Images/Rooms/dispenser"},
+                                                 {40, "Images/Rooms/dispenser_2"},
+                                                 {3, "Images/Rooms/dispenser_1"},
+                                                 {0, "Images/Rooms/dispenser_0"}};
+    const Ref<SpriteRenderer> body =
+        Target("dispenserButton").matches()[0]->parent()->findChild("pictures/body")->get<SpriteRenderer>();
+    for (const auto& [charge, picture] : cases) {
+        GM->player->foodCharge = charge;
+        player.runFrames();
+        EXPECT_EQ(body->sprite, resources::sprite(picture)) << charge;
+    }
+}
+
 } // namespace
