@@ -37,6 +37,13 @@ bool isUpright(const Affine& transform) {
     return std::abs(transform.axisX.y) < 1e-4f && std::abs(transform.axisY.x) < 1e-4f;
 }
 
+/// Turned by a quarter or three quarters: still on the pixel grid.
+bool isQuarterTurned(const Affine& transform) {
+    return std::abs(transform.axisX.x) < 1e-4f && std::abs(transform.axisY.y) < 1e-4f;
+}
+
+} // namespace
+
 /// One axis of a sliced sprite: four cuts through its texture, and where they go.
 struct Cuts {
     int source[4];
@@ -52,8 +59,6 @@ struct Cuts {
         if (source[2] <= source[1]) source[2] = (source[1] = std::clamp(source[1] - 1, 0, texels - 1)) + 1;
     }
 };
-
-} // namespace
 
 void SdlPainter::paint(const DrawList& list, const SDL_Rect& area) {
     const Vec2 scale(area.w / list.view.width, area.h / list.view.height);
@@ -150,14 +155,48 @@ void SdlPainter::paintPicture(const SpriteRenderer& sprite, const Affine& toPixe
 
     const Cuts columns(picture.size.x, picture.sliceLeft, picture.sliceRight, size.x, found.width);
     const Cuts rows(picture.size.y, picture.sliceTop, picture.sliceBottom, size.y, found.height);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            copy(texture,
-                 {columns.source[x], rows.source[y], columns.source[x + 1] - columns.source[x],
-                  rows.source[y + 1] - rows.source[y]},
-                 {columns.place[x], rows.place[y], columns.place[x + 1] - columns.place[x],
-                  rows.place[y + 1] - rows.place[y]},
-                 toPixels);
+    paintSliced(texture, columns, rows, {static_cast<float>(found.width), static_cast<float>(found.height)}, toPixels,
+                color);
+}
+
+void SdlPainter::paintSliced(SDL_Texture& texture, const Cuts& columns, const Cuts& rows, Vec2 texels,
+                             const Affine& toPixels, Color color) {
+    // One mesh for the nine pieces, whose corners meet on whole pixels when upright. Filtering reaches half a texel
+    // beyond what it samples, so each piece samples no nearer than that to a neighbour: a stretched middle would
+    // otherwise take in a line of the border beside it.
+    const bool isSnapped = isUpright(toPixels) || isQuarterTurned(toPixels);
+    const auto corner = [&](float x, float y) {
+        const Vec2 pixel = toPixels.point({x, y});
+        return isSnapped ? Vec2(static_cast<float>(nearest(pixel.x)), static_cast<float>(nearest(pixel.y))) : pixel;
+    };
+    const auto texel = [](const int* cuts, int piece, int side, float size) {
+        const int from = cuts[piece], to = cuts[piece + 1];
+        const float inset = std::min(0.5f, (to - from) / 2.f);
+        const float edge = side == 0 ? (piece == 0 ? from : from + inset) : (piece == 2 ? to : to - inset);
+        return edge / size;
+    };
+    const SDL_Color bytes = toBytes(color);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (columns.place[x + 1] <= columns.place[x] || rows.place[y + 1] <= rows.place[y]) continue;
+            const int first = static_cast<int>(vertices.size());
+            for (const int cornerY : {0, 1})
+                for (const int cornerX : {0, 1}) {
+                    const Vec2 at = corner(columns.place[x + cornerX], rows.place[y + cornerY]);
+                    vertices.push_back(
+                        {{at.x, at.y},
+                         bytes,
+                         {texel(columns.source, x, cornerX, texels.x), texel(rows.source, y, cornerY, texels.y)}});
+                }
+            indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+        }
+    }
+    tint(texture, Color::white());
+    if (!indices.empty())
+        SDL_RenderGeometry(&renderer, &texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
 }
 
 void SdlPainter::paintWedge(const SpriteRenderer& sprite, SDL_Texture& texture, const Affine& toPixels, Color color) {
