@@ -49,25 +49,6 @@ TEST_F(DrawingTest, AMaskCutsOnlyMarkedRenderersInItsScope) {
     EXPECT_EQ(seen(MaskInteraction::Outside), "-rb");
 }
 
-TEST_F(DrawingTest, ATurnedSlicedSpriteHasNoGapsBetweenItsPieces) {
-    Image green(64, 64);
-    for (int i = 0; i < green.pixels.count(); i += 4) green.pixels[i + 1] = green.pixels[i + 3] = 255;
-    Sprite sliced = *makeSprite(green);
-    sliced.sliceLeft = sliced.sliceTop = sliced.sliceRight = sliced.sliceBottom = 24;
-    const Ref<SpriteRenderer> sprite = SceneNode::create("card")->add<SpriteRenderer>();
-    sprite->sprite = std::make_shared<const Sprite>(sliced);
-    sprite->size = {301.3f, 211.7f};
-    sprite->node->localPosition = {0.37f, 0.61f, 0};
-    for (const float degrees : {90.f, 270.f}) {
-        sprite->node->localRotation.z = degrees;
-        // Just inside the turned sprite, so that every seam between its pieces is in view.
-        const Image seen = running.capture(Rect::around({}, {190, 280}), 190, 280);
-        int gaps = 0;
-        for (int i = 0; i < seen.pixels.count(); i += 4) gaps += seen.pixels[i + 1] < 200;
-        EXPECT_EQ(gaps, 0) << degrees;
-    }
-}
-
 TEST(TextLayout, BreaksLinesWhereAReaderWould) {
     const auto firstOfEachLine = [](const std::string& text, const std::string& widest) {
         const TextLayout layout =

@@ -145,4 +145,19 @@ TEST_F(MainRoomTest, TheDispenserShowsTheFoodThatIsLeft) {
     }
 }
 
+TEST_F(MainRoomTest, ABannerOverAShopLeavesItsTitleAndButtonsInView) {
+    const auto banner = [] {
+        GM->DispSystemMessage("You bought a Red Cushion.", true);
+        return GM->unloadsSOM->sysMesWindow->get<SpriteRenderer>()->bounds();
+    };
+    EXPECT_GT(banner().y, 600); // in the room, below the money window
+
+    for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) Tap(step);
+    const Rect shown = banner();
+    const Rect title = Target("\"Dog Goods\"").matches()[0]->get<Label>()->bounds();
+    EXPECT_TRUE(shown.intersection(title).empty());
+    for (const char* button : {"buyButton", "closeButton", "BTN_TAB:0"})
+        EXPECT_TRUE(shown.intersection(Target(button).matches()[0]->get<BoxCollider>()->bounds()).empty()) << button;
+}
+
 } // namespace

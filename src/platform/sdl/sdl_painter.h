@@ -10,7 +10,7 @@ struct Cuts;
 /// Paints draw lists with one SDL renderer, whose textures it keeps.
 class SdlPainter final : private Painter {
 public:
-    explicit SdlPainter(SDL_Renderer& renderer) : renderer(renderer), textures(renderer), glyphs(renderer) {}
+    explicit SdlPainter(SDL_Renderer& renderer);
 
     /// Into a rectangle of the renderer's current target.
     void paint(const DrawList& list, const SDL_Rect& area);
@@ -33,6 +33,7 @@ private:
     void copy(SDL_Texture& texture, const SDL_Rect& source, const Rect& place, const Affine& toPixels);
 
     SDL_Renderer& renderer;
+    bool isSoftware = false;
     TextureCache textures;
     GlyphAtlas glyphs;
     Affine worldToPixels;
