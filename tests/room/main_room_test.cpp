@@ -160,4 +160,14 @@ TEST_F(MainRoomTest, ABannerOverAShopLeavesItsTitleAndButtonsInView) {
         EXPECT_TRUE(shown.intersection(Target(button).matches()[0]->get<BoxCollider>()->bounds()).empty()) << button;
 }
 
+TEST_F(MainRoomTest, ThePickedGoodsSaysWhichSpotItNeeds) {
+    for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) Tap(step);
+    EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge"));
+    Tap("\"Red Cushion\"");
+    EXPECT_TRUE(IsShown("fitsSmall") && !IsShown("fitsLarge"));
+    Tap("BTN_TAB:4");
+    Tap("BTN_SELECT:0");
+    EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge")); // food takes no spot
+}
+
 } // namespace
