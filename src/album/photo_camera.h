@@ -19,6 +19,8 @@ public:
     // The frame, in photo_camera_frame.cpp.
     void SetCameraMode(int mode);
     void SetShutterButton(int isFull);
+    /// Keeps the shutter button off the frame.
+    void PlaceShutterButton();
     void ResetEdgePos(float newPhotoWidth);
     void RecheckCenterPos();
     void EdgePosFull(float whiteWidth, float whiteHeight, int widthSize);

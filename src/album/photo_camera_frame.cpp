@@ -17,6 +17,8 @@ constexpr float STAGE_HEIGHT = 2160, WHOLE_ROOM_CORNER = 225;
 /// A finger in the frame takes hold of it after this long, or this far.
 constexpr int GRAB_FRAMES = 12, GRAB_DISTANCE = 10;
 constexpr float WIDTH_PER_WHEEL_NOTCH = 40;
+/// The shutter's place above the screen's foot, and the room that it keeps from the frame.
+constexpr float BOTTOM_BUTTONS_Y = 140, SHUTTER_CLEARANCE = 100;
 
 Vec2 FingerNow(int slot) {
     return {GP::gSys->ppEx[slot], GP::gSys->ppEy[slot]};
@@ -52,6 +54,7 @@ void GOS_PhotoCamera::begin() {
 bool GOS_PhotoCamera::Proc() {
     const bool isShooting = shutterObj->activeSelf();
     isControling = isShooting || ContProc();
+    PlaceShutterButton();
     if (roomObj) roomObj->isCanMoveRoom = !isControling;
     return true;
 }
@@ -68,6 +71,17 @@ void GOS_PhotoCamera::SetCameraMode(int mode) {
         SetCenter({0, (STAGE_HEIGHT - GP::g->screenHeight) / 2});
     }
     SetShutterButton(mode);
+}
+
+void GOS_PhotoCamera::PlaceShutterButton() {
+    // Between the room's Back and mode buttons, clear of what is being framed: above the frame when it comes down
+    // that far. A whole-room photo is taken off the screen, so nothing of it is covered.
+    const float bottom = BOTTOM_BUTTONS_Y - GP::g->screenHeight / 2;
+    const float frameBottom = Center().y - nowPhotoHeight / 2, frameTop = Center().y + nowPhotoHeight / 2;
+    const bool isInTheWay = isModeFull == CAMERA_FRAMED && frameBottom < bottom + SHUTTER_CLEARANCE;
+    const float y =
+        isInTheWay ? std::min(frameTop + SHUTTER_CLEARANCE, GP::g->screenHeight / 2 - SHUTTER_CLEARANCE) : bottom;
+    centerButton->node->setPosition({0, y, centerButton->node->position().z});
 }
 
 void GOS_PhotoCamera::SetShutterButton(int isFull) {

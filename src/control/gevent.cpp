@@ -43,8 +43,11 @@ void ShowFaceOfTitle(std::string& title) {
 NodeRef WindowFace() {
     const FaceData& face = GM->faceData;
     const bool isShown = GM->isOnEventGB != EVENT_DISPLAY_BACKGROUND && face.isLive;
+    const bool isThere = face.faceObject && !face.faceObject->isDying();
+    // In battle the party's HP row lies right above the window, where the face would lean: the name says who talks.
+    if (GM->isOnBattle && isThere) face.faceObject->setActive(false);
     // A face goes with the window that it was hung on.
-    return isShown && face.faceObject && !face.faceObject->isDying() ? face.faceObject : nullptr;
+    return isShown && isThere && !GM->isOnBattle ? face.faceObject : nullptr;
 }
 
 } // namespace

@@ -5,15 +5,27 @@
 #include "control/help_window.h"
 #include "control/scene_object_manager_unloads.h"
 #include "frame/gp.h"
+#include "room/room_registry.h"
 #include "ui/icons.h"
 
 namespace {
 
 constexpr float BANNER_TEXT_WIDTH = 960, BANNER_WRAP_WIDTH = 720;
+/// Below the money window; or, over an open window, this far above the screen's foot.
+constexpr float BANNER_Y = 730, BANNER_FOOT_MARGIN = 14;
 constexpr int BANNER_WRAP_ROWS = 2;
 
 /// The `exObect` of the loading scene's question.
 enum YesNoPart : int { YES_NO_MESSAGE, YES_NO_THIRD_BUTTON };
+
+/// A window over the room reaches from its title, where the banner would hang, almost to the screen's foot, where the
+/// room's buttons have gone. So there the banner goes to the foot.
+float BannerY(float height) {
+    const Ref<SceneObjectManager_MainRoom> room = GM->objMG;
+    const bool isWindowOpen = room && room->node->activeInHierarchy() && !room->menuButton->activeSelf() &&
+                              !room->returnButton->activeSelf() && !GP::gMes->isActive;
+    return isWindowOpen ? height / 2 + BANNER_FOOT_MARGIN - GP::g->screenHeight / 2 : BANNER_Y;
+}
 
 } // namespace
 
@@ -34,6 +46,7 @@ float SystemWindows::DispSystemMessage(const std::string& text, bool timed, int 
     const float width = (label.wrap ? BANNER_WRAP_WIDTH : std::floor(textWidth)) + margins;
     shared->sysMesWindow->get<SpriteRenderer>()->size = {width, height};
     shared->sysmesIcon->node->setActive(false);
+    shared->sysMesObject->localPosition.y = BannerY(height);
     shared->sysMesObject->setActive(true);
     systemMesTimer = timed ? BannerFrames(rows) : 0;
     return width;

@@ -22,6 +22,14 @@ void EnterDebugMode() {
 
 } // namespace
 
+std::vector<std::string> DebugTools::DebugWords() const {
+    std::vector<std::string> words;
+    for (const char* key : {"shop", "tools", "toolsAndSkip"})
+        words.push_back(engine().settings.text("debug.words." + std::string(key)));
+    std::erase(words, "");
+    return words;
+}
+
 bool DebugTools::CheckDebugCommand(const std::string& name) {
     if (IsWord(name, "shop")) {
         GM->isOnComingUn = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/game_enums.h"
 #include "platform/ref.h"
@@ -12,6 +13,8 @@ class DebugTools {
 public:
     /// True when a typed name is one of the debug words, which has then taken effect.
     bool CheckDebugCommand(const std::string& name);
+    /// The words that `CheckDebugCommand` takes; they are longer than a name.
+    std::vector<std::string> DebugWords() const;
     /// Acts on this frame's button, in every phase of the room. True while the debugger panel is open.
     bool CheckDebugs();
     /// Logs a status record. "DogStatus" is the only kind.

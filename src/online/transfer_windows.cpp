@@ -12,7 +12,7 @@ SCRIPT_TYPE(GOS_DispTranferCode, NodeScript) {
 }
 
 void GOS_Savedata_Download_Window::StartInput(int pos) {
-    engine().keyboard.open({.characterLimit = IdCode::ID_CODE_LENGTH});
+    engine().keyboard.open({.characterLimit = IdCode::ID_CODE_LENGTH, .capitals = true});
     isInputPos = pos;
     isInputing = true;
 }
@@ -24,7 +24,7 @@ void GOS_Savedata_Download_Window::tick() {
         codeButton[isInputPos]->text = GM->CheckUseMoji(keyboard.text());
         isInputing = false;
     } else if (!keyboard.visible() && GP::gSys->checkClick()) {
-        keyboard.open({.text = keyboard.text()});
+        keyboard.reopen();
     }
 }
 

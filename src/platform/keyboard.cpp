@@ -1,5 +1,7 @@
 #include "platform/keyboard.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/label.h"
 #include "platform/script_type.h"
@@ -11,6 +13,12 @@ namespace {
 constexpr int LONGEST_TEXT = 2000;
 constexpr int CARET_BLINK_FRAMES = 32;
 
+/// A Japanese keyboard may give full-width letters and digits; a code has only the plain ones.
+char32_t Capital(char32_t character) {
+    if (character >= U'\uFF01' && character <= U'\uFF5E') character -= 0xFF01 - '!';
+    return character >= 'a' && character <= 'z' ? character - ('a' - 'A') : character;
+}
+
 /// The keyboard's face: what has been typed, and two buttons.
 class TextField final : public SystemOverlay {
 public:
@@ -19,8 +27,9 @@ public:
 
     void onTap(SceneNode& target) override {
         if (done == &target) engine().keyboard.finish(Keyboard::Status::Done);
-        if (cancel == &target) onBack();
+        if (cancel == &target) engine().keyboard.cancel();
     }
+    /// Like a phone's back key, this only hides the keyboard; the entry waits for it to come back.
     void onBack() override { engine().keyboard.finish(Keyboard::Status::Canceled); }
 
     void lateTick() override {
@@ -41,8 +50,21 @@ SCRIPT_TYPE(TextField, NodeScript) {
 void Keyboard::open(KeyboardOptions options) {
     close();
     entry = std::move(options);
+    startText = entry.text;
     currentStatus = Status::Visible;
     field = SystemOverlay::open(entry.multiline ? "Prefabs/Platform/TextArea" : "Prefabs/Platform/TextField");
+}
+
+void Keyboard::reopen() {
+    std::string keep = std::move(startText);
+    open(entry);
+    startText = std::move(keep);
+}
+
+void Keyboard::cancel() {
+    if (!visible()) return;
+    entry.text = startText;
+    finish(Status::Done);
 }
 
 void Keyboard::type(std::string_view text) {
@@ -51,8 +73,13 @@ void Keyboard::type(std::string_view text) {
     std::u32string typed = toUtf32(text);
     std::erase_if(typed,
                   [this](char32_t character) { return character < ' ' && !(character == '\n' && entry.multiline); });
+    if (entry.capitals) std::ranges::for_each(typed, [](char32_t& character) { character = Capital(character); });
+    const std::string whole = entry.text + toUtf8(typed);
+    const bool isLongWord = std::ranges::any_of(entry.longWords, [&](const std::string& word) {
+        return word.starts_with(whole) && utf16Length(word) <= LONGEST_TEXT;
+    });
     entry.text =
-        utf16Prefix(entry.text + toUtf8(typed), entry.characterLimit > 0 ? entry.characterLimit : LONGEST_TEXT);
+        isLongWord ? whole : utf16Prefix(whole, entry.characterLimit > 0 ? entry.characterLimit : LONGEST_TEXT);
 }
 
 void Keyboard::eraseLast() {

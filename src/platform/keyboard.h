@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct KeyboardOptions {
     std::string text;
@@ -11,6 +12,10 @@ struct KeyboardOptions {
     /// In UTF-16 units; 0 is no limit.
     int characterLimit = 0;
     bool multiline = false;
+    /// Words that may be typed whole past the limit, such as the testers' words on a name.
+    std::vector<std::string> longWords;
+    /// Letters are taken as capitals, for codes whose alphabet has only those.
+    bool capitals = false;
 };
 
 /// The on-screen keyboard. On a desktop it is a text field over the game, with IME input.
@@ -19,8 +24,12 @@ public:
     enum class Status { Closed, Visible, Done, Canceled };
 
     void open(KeyboardOptions options);
+    /// Brings back a keyboard that went away without an answer, with what had been typed and the same limits.
+    void reopen();
     /// Takes it away without an answer.
     void close() { finish(Status::Closed); }
+    /// The sheet's own Cancel button: done, with the text that the entry started from, so that nothing changes.
+    void cancel();
     Status status() const { return currentStatus; }
     bool visible() const { return currentStatus == Status::Visible; }
     /// What has been typed so far; it stays after the keyboard has gone.
@@ -38,6 +47,8 @@ public:
 
 private:
     KeyboardOptions entry;
+    /// What the entry was opened with; a reopening keeps it.
+    std::string startText;
     std::string composing;
     Status currentStatus = Status::Closed;
     NodeRef field;

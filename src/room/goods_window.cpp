@@ -23,7 +23,7 @@ void Write(NodeRef label, const std::string& text) {
 
 SCRIPT_TYPE(GOS_GoodsWindow, NodeScript) {
     STORED(tabButton, tabOn, tabOff, listBoard, doneButton);
-    OPTIONAL(title, title_sub, info);
+    OPTIONAL(title, title_sub, info, sizeLegend);
 }
 
 void GOS_GoodsWindow::Setup() {
@@ -52,6 +52,9 @@ void GOS_GoodsWindow::SetGoodsData(int goodsid, bool forShop) {
     Write(title, goods.name);
     Write(title_sub, goods.cName);
     Write(info, forShop ? goods.shopInfo : goods.info);
+    // Food takes no spot; uid 0 is no pick at all.
+    const bool isPlaced = goodsid > 0 && goodsid < GOODS_FOOD_BASE;
+    if (!sizeLegend.empty()) ShowOnly(sizeLegend, isPlaced ? goods.areaSize : -1);
 }
 
 void GOS_GoodsWindow::MarkRow(int tab, NodeRef picked) const {

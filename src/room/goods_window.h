@@ -22,6 +22,8 @@ public:
     List<NodeRef> listBoard; ///< each with a GOS_ScrollBoard
     List<Ref<buttonAction>> doneButton;
     NodeRef title, title_sub, info;
+    /// What the spot-size marks of the cards mean, for the picked goods: small, large.
+    List<NodeRef> sizeLegend;
     int tabNumber = -1;
 };
 

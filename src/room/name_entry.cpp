@@ -20,9 +20,12 @@ int LengthLimit() {
     return IsEnglish() ? 10 : 5;
 }
 
-void OpenKeyboard(const std::string& text) {
+void OpenKeyboard(bool isRename) {
     const Text hint{"なまえ（5文字まで）", "Name (up to 10 letters)"};
-    engine().keyboard.open({.text = text, .placeholder = hint});
+    // A rename also takes the testers' words.
+    engine().keyboard.open({.placeholder = hint,
+                            .characterLimit = LengthLimit(),
+                            .longWords = isRename ? GM->DebugWords() : std::vector<std::string>{}});
 }
 
 std::string& NameOf(int target) {
@@ -47,7 +50,7 @@ void NameEntry::SetInputName(int name_num, int returnEventPhase, bool _isRename)
     retEventPhase = returnEventPhase;
     GM->isNonReset = true;
     GM->eventTimer = 0;
-    OpenKeyboard("");
+    OpenKeyboard(_isRename);
 }
 
 void NameEntry::ProcRename() {
@@ -55,12 +58,12 @@ void NameEntry::ProcRename() {
     ++GM->eventTimer;
     Keyboard& keyboard = engine().keyboard;
     if (keyboard.status() != Keyboard::Status::Done) {
-        if (!keyboard.visible() && GP::gSys->checkClick()) OpenKeyboard(keyboard.text());
+        if (!keyboard.visible() && GP::gSys->checkClick()) keyboard.reopen();
         return;
     }
 
     named = CheckUseMoji(keyboard.text());
-    if (named.empty() && renameTarget == RENAME_PLAYER && !isRename) return OpenKeyboard(keyboard.text());
+    if (named.empty() && renameTarget == RENAME_PLAYER && !isRename) return keyboard.reopen();
 
     if (named.empty())
         NameOf(renameTarget) = FallbackName(renameTarget, isRename);

@@ -8,6 +8,9 @@
 /// What a coat colour adds to the name of a picture or template: nothing for 0, then "a", "b"... after `separator`.
 std::string CoatSuffix(int color, const std::string& separator);
 
+/// The expressions of every figure, in the order that its pictures have.
+enum FaceExpression { FACE_TROUBLED, FACE_CALM, FACE_HAPPY };
+
 /// The dogs' faces and icons, and the one face beside the talk window.
 class Portraits {
 public:

@@ -30,6 +30,28 @@ void ReSetAllChildrenZ(NodeRef parent) {
     }
 }
 
+/// The dispenser's window shows how much food is left: empty, a little, half, full.
+class GOS_FeederWindow final : public NodeScript {
+public:
+    Ref<SpriteRenderer> body;
+
+    void tick() override {
+        const int charge = GM->player->foodCharge;
+        const int level = charge <= 0 ? 0 : charge <= 24 ? 1 : charge <= 60 ? 2 : 3;
+        if (level == shownLevel) return;
+        shownLevel = level;
+        body->sprite =
+            resources::sprite(level == 3 ? "Images/Rooms/dispenser" : fmt::format("Images/Rooms/dispenser_{}", level));
+    }
+
+private:
+    int shownLevel = -1;
+};
+
+SCRIPT_TYPE(GOS_FeederWindow, NodeScript) {
+    STORED(body);
+}
+
 } // namespace
 
 SCRIPT_TYPE(GOS_Room, DrugBoard) {

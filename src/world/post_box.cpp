@@ -7,6 +7,7 @@
 #include "room/flow.h"
 #include "room/room_registry.h"
 #include "tamlib/game_clock.h"
+#include "ui/button.h"
 #include "ui/icons.h"
 #include "ui/scroll_list.h"
 
@@ -88,13 +89,18 @@ void Gifts::SetPostList(bool isInit) {
     const int count = IsDutyMode() ? player.oreiStockNumber : player.botanStockNumber;
     GOS_ScrollBoard& board = *GM->objMG->PostBoxBoard;
     board.Clear();
+    int shown = 0;
     for (int place = 0; place < count; ++place) {
         const auto& gift = gifts[place];
         const std::optional<std::string> name = GiverName(gift[OREI_GIVER]);
         if (!name) continue;
+        ++shown;
         GiftRow& row = *board.AddRow(IsDutyMode() ? "guestGiftList" : "guestBotanGiftList")->get<GiftRow>();
         row.gBtnValue = row.exData[0] = place;
         row.SetData(gift[OREI_GIVER], *name, gift[OREI_KIND], gift[OREI_VALUE]);
     }
     board.Finish(isInit);
+    // With nothing to take, Take All is grey rather than silent.
+    const NodeRef takeAll = GM->objMG->PostBoxWindow->findDescendant("takeAllButton");
+    if (takeAll) takeAll->get<buttonAction>()->SetButtonActive(shown > 0);
 }

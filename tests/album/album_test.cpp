@@ -1,11 +1,14 @@
 #include "album/friend_note.h"
 #include "album/photo_camera.h"
+#include "control/effect_objects.h"
 #include "control/game_manager.h"
+#include "control/scene_object_manager_unloads.h"
 #include "frame/services.h"
 #include "platform/display.h"
 #include "playthrough/playthrough.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
+#include "ui/button.h"
 #include "ui/scroll_list.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +76,38 @@ TEST_P(WholeRoomTest, ThePhotoEqualsTheStage) {
 
 INSTANTIATE_TEST_SUITE_P(BothRooms, WholeRoomTest,
                          testing::Values(WholeRoomCase{0, 960}, WholeRoomCase{1, 960}, WholeRoomCase{0, 1200}));
+
+TEST_F(AlbumTest, TheWholeRoomIsPhotographedBehindAFlash) {
+    tap({"BTN_CAMERA:0", "cameraModeButtonF"});
+    const SpriteRenderer& flash = *GM->unloadsSOM->flashBG->bg;
+    int hidden = 0;
+    play.player.afterFrame = [&] {
+        // From the first tile until the photo is ready, nothing of the room can be seen.
+        if (GM->eventPhase < 3015 || GM->eventPhase > 3017) return;
+        ++hidden;
+        EXPECT_TRUE(flash.node->activeInHierarchy() && flash.color.a == 1) << GM->eventPhase;
+    };
+    tap({"BTN_CAMERA:10"});
+    expectText(Text{"ほぞん", "Save"});
+    play.player.afterFrame = nullptr;
+    EXPECT_GT(hidden, 2);
+    play.player.runFrames(30);
+    EXPECT_TRUE(!flash.node->activeInHierarchy() || flash.color.a == 0);
+}
+
+TEST_F(AlbumTest, TheShutterButtonKeepsOffTheFrame) {
+    tap({"BTN_CAMERA:0"});
+    const GOS_PhotoCamera& camera = *GM->objMG->fCamera;
+    for (const int up : {0, -900, 1600}) {
+        const Vec2 from = camera.GetPhotoRect().center();
+        const auto whole = [](float value) { return std::to_string(static_cast<int>(value)); };
+        play.run({{"", {"drag", "at", whole(from.x), whole(from.y), "0", whole(up)}}});
+        ASSERT_NE(camera.GetPhotoRect().center().y, up == 0 ? 1 : from.y) << up;
+        const Rect shutter = camera.centerButton->node->get<BoxCollider>()->bounds();
+        EXPECT_TRUE(shutter.intersection(camera.GetPhotoRect()).empty()) << up;
+        EXPECT_TRUE(play.player.canTap(Target("BTN_CAMERA:10"))) << up;
+    }
+}
 
 TEST_F(AlbumTest, LeavingInTheMiddleOfAWholeRoomShotLetsTimeRunAgain) {
     tap({"BTN_CAMERA:0", "cameraModeButtonF", "BTN_CAMERA:10"});

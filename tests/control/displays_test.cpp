@@ -1,4 +1,5 @@
 #include "control/effect_objects.h"
+#include "control/loading_displays.h"
 #include "control/room_test.h"
 #include "frame/main_camera.h"
 #include "ui/button.h"
@@ -90,6 +91,22 @@ TEST_F(DisplaysTest, TheBuyDialogCountsOnlyCharmsAndItems) {
     EXPECT_TRUE(isShown("priceItem") && isShown("have") && !isShown("charmIcon"));
     GM->SetBuyYesNo("?");
     EXPECT_TRUE(isShown("message") && !isShown("counts"));
+}
+
+TEST(FirstStart, TheModeChooserLeavesTheLoadingTextAndDogInView) {
+    Playthrough play({}, "");
+    play.runFile("tests/playthroughs/common/first_start.play");
+    const Rect window = SceneNode::findActive("SelectGameMode")->findChild("panel")->get<SpriteRenderer>()->bounds();
+    const NodeRef loading = SceneNode::findActive("LoadingDisp");
+    EXPECT_TRUE(window.intersection(loading->get<GOS_LoadProgress>()->textSc->bounds()).empty());
+    int parts = 0;
+    for (const Ref<SpriteRenderer>& sprite :
+         loading->get<GOS_LoadingDisp>()->dogPos->getAllInChildren<SpriteRenderer>())
+        if (sprite->node->activeInHierarchy() && sprite->sprite) {
+            ++parts;
+            EXPECT_TRUE(window.intersection(sprite->bounds()).empty()) << sprite->node->name;
+        }
+    EXPECT_GT(parts, 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "debug/rows.h"
 #include "room/flow.h"
 #include "ui/scroll_list.h"
+#include "ui/show.h"
 
 #include <set>
 
@@ -126,6 +127,26 @@ TEST_F(DebugTest, AReloadSaysThatTheToolsAreOnUntilTheRoomIsBeingBuilt) {
     EXPECT_GT(frames, 0);
     player.runFrames();
     EXPECT_TRUE(!mark || !mark->node->activeSelf());
+}
+
+TEST_F(DebugTest, TheDebugButtonsLeaveEveryWindowsCloseButtonFree) {
+    Show(GM->unloadsSOM->MessageSkipButton);
+    const auto overlapping = [] {
+        int found = 0;
+        for (const char* debug : {"testButton", "debug_flag_button", "MessageSkipButton"})
+            for (const NodeRef close : Target("closeButton").matches())
+                found += !Target(debug)
+                              .matches()[0]
+                              ->get<BoxCollider>()
+                              ->bounds()
+                              .intersection(close->get<BoxCollider>()->bounds())
+                              .empty();
+        return found;
+    };
+    for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) {
+        player.tap(Target(step));
+        EXPECT_EQ(overlapping(), 0) << step;
+    }
 }
 
 } // namespace

@@ -143,10 +143,18 @@ TEST_F(FlowTest, FeedbackKeepsWhatWasTypedAndSendsItWhole) {
     std::string comment = "a&b=c+%41\n'?";
     while (utf16Length(comment) < 400) comment += "犬";
     engine().keyboard.type(comment + "too much");
-    Tap({"keyboardCancel"});
+    engine().keyboard.finish(Keyboard::Status::Canceled);
+    player.runFrames(5);
+    EXPECT_EQ(GM->eventPhase, FEEDBACK_TYPING); // until the keyboard is back and done
+    player.tapAt({0, 0});
+    Tap({"keyboardDone"});
     EXPECT_EQ(GM->eventPhase, FEEDBACK_FORM);
     EXPECT_EQ(ConnectScreen().inputUserText->get<GOD_ReviewCount>()->mojilimit->text, "<color=#C41E1E>400</color>/300");
 
+    Tap({"commentArea"});
+    engine().keyboard.type("not this");
+    Tap({"keyboardCancel"});
+    EXPECT_EQ(GM->eventPhase, FEEDBACK_FORM);
     Tap({"sendButton", "BTN_YES"});
     Hear("has been sent");
     Tap({"BTN_SELECT:10", "deviceSwitch", "sendButton", "BTN_YES"});

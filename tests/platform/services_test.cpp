@@ -58,4 +58,30 @@ TEST_F(ServicesTest, TheKeyboardCountsUtf16UnitsAndNeverSplitsACharacter) {
     EXPECT_FALSE(running.input.backKeyDown());
 }
 
+TEST_F(ServicesTest, TheKeyboardsCancelAnswersWithTheTextItStartedFrom) {
+    Keyboard& keyboard = running.keyboard;
+    keyboard.open({.text = "Old", .characterLimit = 4});
+    keyboard.type("er");
+    running.input.pressBackKey();
+    runFrames();
+    keyboard.reopen();
+    EXPECT_EQ(keyboard.text(), "Olde");
+    keyboard.type("x");
+    EXPECT_EQ(keyboard.text(), "Olde");
+
+    keyboard.cancel();
+    EXPECT_EQ(keyboard.status(), Keyboard::Status::Done);
+    EXPECT_EQ(keyboard.text(), "Old");
+}
+
+TEST_F(ServicesTest, ACodeIsTypedInCapitals) {
+    Keyboard& keyboard = running.keyboard;
+    keyboard.open({.characterLimit = 8, .capitals = true});
+    keyboard.type("ab7ｃｄ９-zZ");
+    EXPECT_EQ(keyboard.text(), "AB7CD9-Z");
+    keyboard.open({});
+    keyboard.type("ab");
+    EXPECT_EQ(keyboard.text(), "ab");
+}
+
 } // namespace

@@ -305,4 +305,43 @@ TEST_F(MainRoomTest, AQuestionThatMustBeHeldFillsItsRing) {
     EXPECT_EQ(ring.ringImage->fillAmount, 0);
 }
 
+TEST_F(MainRoomTest, TheDispenserShowsTheFoodThatIsLeft) {
+    const std::pair<int, const char*> cases[] = {{96, "Images/Rooms/dispenser"},
+                                                 {40, "Images/Rooms/dispenser_2"},
+                                                 {3, "Images/Rooms/dispenser_1"},
+                                                 {0, "Images/Rooms/dispenser_0"}};
+    const Ref<SpriteRenderer> body =
+        Target("dispenserButton").matches()[0]->parent()->findChild("pictures/body")->get<SpriteRenderer>();
+    for (const auto& [charge, picture] : cases) {
+        GM->player->foodCharge = charge;
+        player.runFrames();
+        EXPECT_EQ(body->sprite, resources::sprite(picture)) << charge;
+    }
+}
+
+TEST_F(MainRoomTest, ABannerOverAShopLeavesItsTitleAndButtonsInView) {
+    const auto banner = [] {
+        GM->DispSystemMessage("You bought a Red Cushion.", true);
+        return GM->unloadsSOM->sysMesWindow->get<SpriteRenderer>()->bounds();
+    };
+    EXPECT_GT(banner().y, 600); // in the room, below the money window
+
+    for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) Tap(step);
+    const Rect shown = banner();
+    const Rect title = Target("\"Dog Goods\"").matches()[0]->get<Label>()->bounds();
+    EXPECT_TRUE(shown.intersection(title).empty());
+    for (const char* button : {"buyButton", "closeButton", "BTN_TAB:0"})
+        EXPECT_TRUE(shown.intersection(Target(button).matches()[0]->get<BoxCollider>()->bounds()).empty()) << button;
+}
+
+TEST_F(MainRoomTest, ThePickedGoodsSaysWhichSpotItNeeds) {
+    for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) Tap(step);
+    EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge"));
+    Tap("\"Red Cushion\"");
+    EXPECT_TRUE(IsShown("fitsSmall") && !IsShown("fitsLarge"));
+    Tap("BTN_TAB:4");
+    Tap("BTN_SELECT:0");
+    EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge")); // food takes no spot
+}
+
 } // namespace

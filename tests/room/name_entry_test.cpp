@@ -49,6 +49,32 @@ TEST_F(NameEntryTest, AnEmptyEntryGivesTheDefaultName) {
     EXPECT_EQ(GM->dogStatus[1].name, DogStatus::dogDefName[1].str());
 }
 
+TEST_F(NameEntryTest, CancelKeepsTheNameAndAHiddenKeyboardComesBack) {
+    GM->dogStatus[0].name = "Pochi";
+    GM->SetInputName(0, ROOM_IDLE, true);
+    engine().keyboard.type("Rexxxxxxxxxxxx");
+    EXPECT_EQ(engine().keyboard.text(), "Rexxxxxxxx"); // the limit holds while typing
+    player.tap(Target("keyboardCancel"));
+    player.runFrames(2);
+    EXPECT_FALSE(GM->isRenaming);
+    EXPECT_EQ(GM->dogStatus[0].name, "Pochi");
+    player.tapAt({0, 700});
+    player.runFrames(2);
+    EXPECT_FALSE(engine().keyboard.visible());
+
+    // Hidden as by a phone's back key, it waits for the next tap.
+    GM->SetInputName(0, ROOM_IDLE, true);
+    engine().keyboard.type("Rex");
+    engine().keyboard.finish(Keyboard::Status::Canceled);
+    player.runFrames(5);
+    EXPECT_TRUE(GM->isRenaming);
+    player.tapAt({0, 700});
+    player.runFrames(2);
+    player.tap(Target("keyboardDone"));
+    player.runFrames(2);
+    EXPECT_EQ(GM->dogStatus[0].name, "Rex");
+}
+
 TEST_F(NameEntryTest, TheKeyboardComesBackUntilThePlayerHasAName) {
     Enter(RENAME_PLAYER, false, "");
     EXPECT_TRUE(engine().keyboard.visible());

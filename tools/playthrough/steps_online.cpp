@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "control/game_manager.h"
 #include "online/transfer_windows.h"
 #include "playthrough/playthrough.h"
@@ -41,8 +44,11 @@ const StepKind noteCode("note_code", [](Playthrough& play, const Step&) {
     play.kept["code"] = code.matches()[0]->get<GOS_DispTranferCode>()->codeText->text;
 });
 
-const StepKind enterCode("enter_code", [](Playthrough& play, const Step&) {
-    const auto code = std::any_cast<std::string>(play.kept.at("code"));
+/// `enter_code lower` types it as a player who does not hold shift would.
+const StepKind enterCode("enter_code", [](Playthrough& play, const Step& step) {
+    auto code = std::any_cast<std::string>(play.kept.at("code"));
+    if (step.words.size() > 1 && step.words[1] == "lower")
+        std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
     play.player.tap(Target("BTN_USE:0"));
     play.player.type(code.substr(0, code.find('-')));
     play.player.tap(Target("BTN_USE:1"));

@@ -2,9 +2,13 @@
 
 from _cast.dogs import SUB_DOGS, UNKNOWN_DOG
 from _cast.figures import PORTRAIT_ZOOM, main_dogs, talk_figures
+from _cast import props
 from _cast.guests import GUESTS
 from _cast.heads import EARS, head
-from _cast.pen import BLOSSOM, GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, fill, inside, line, oval, picture, put, rounded, solid, twin
+from _cast.pen import (
+    BLOSSOM, GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, arc, blob, fill, inside, line, oval, picture, put, rounded, solid,
+    thing, twin,
+)  # fmt: skip
 from _cast.poses import dog_poses, guest_poses, still
 
 SUB_DOG_FACES = 17
@@ -13,10 +17,33 @@ TILE_COLORS = ["#CFE0B4", "#BFD6E6", "#F8D3D0", "#F5DF9E", "#B9DBD8", "#E9C9A8",
 CARD_COLORS = [VERMILION, VERMILION, INDIGO, MOSS, "#4C8A86", MOSS, "#A9743F", "#656C7A", INDIGO, "#62554F", VERMILION, "#D9808A", INDIGO, "#6F6494"]
 
 
-def _face(look):
+def _curl_tufts(color):
+    """Two flames of curls on the lion dog who has no horn."""
+    tuft = blob("-10,0 -26,-18 -26,-42 -8,-58 12,-56 22,-40 12,-28 2,-36 4,-20 18,-8")
+    curl = line(arc("-14,-14 -16,-36 -2,-46"), WHITE, 3)
+    return "".join(put(solid(tuft, color, curl), x, -66, turn, 0.9) for x, turn in ((-40, -30), (40, 30)))
+
+
+def _lotus_leaf():
+    leaf = blob("-104,-4 -70,-36 0,-48 70,-38 106,-8 62,2 0,-6 -60,0")
+    veins = line([arc("0,-46 -50,-8"), arc("0,-46 0,-8"), arc("0,-46 54,-6")], "#A9C686", 3.5)
+    return put(thing(leaf, MOSS, veins) + thing(twin("0,-62! 6,-48 0,-44"), MOSS, depth=2), 4, -64, -8)
+
+
+# What tells apart by outline alone the guests whose heads are alike: drawn behind and in front of the head.
+FACE_MARKS = {
+    "gst_01_w_inu_a": (_curl_tufts("#F0CB78"), ""),
+    "gst_03_kappa_a": ("", put(props.cucumber(), 70, 70, 58, 0.8)),
+    "gst_04_kappa_b": ("", _lotus_leaf()),
+}
+
+
+def _face(look, marks=("", "")):
     wide = look.mane or look.hair or look.ears in ("wing", "silk", "puff", "fox", "tall", "bat")
     zoom = 0.76 if wide else 0.86
-    return picture(put(head(look, "calm"), 0, 16 if look.ears in UPRIGHT_EARS else 6), (-100 / zoom, -100 / zoom, 100 / zoom, 100 / zoom), zoom, 5)
+    behind, before = marks
+    drawing = put(behind + head(look, "calm") + before, 0, 16 if look.ears in UPRIGHT_EARS else 6)
+    return picture(drawing, (-100 / zoom, -100 / zoom, 100 / zoom, 100 / zoom), zoom, 5)
 
 
 def _icon(look, color, side):
@@ -60,8 +87,8 @@ def pictures():
     yield "Inus/Face/Sub/icon_sd_face_i00", _face(UNKNOWN_DOG)
     for number, look in enumerate(SUB_DOGS + [UNKNOWN_DOG] * (SUB_DOG_FACES - len(SUB_DOGS)), 1):
         yield f"Inus/Face/Sub/icon_face_gk{number:03}", _face(look)
-    for number, look in enumerate(GUESTS.values()):
-        yield f"Inus/Face/Guest/guest_{number:02}", _face(look)
+    for number, (name, look) in enumerate(GUESTS.items()):
+        yield f"Inus/Face/Guest/guest_{number:02}", _face(look, FACE_MARKS.get(name, ("", "")))
         yield f"Inus/Guest/guest_{number:02}", _large(look, guest_poses(look)[0])
         yield f"Inus/Fuda/fuda_{number:02}", _talisman(look, CARD_COLORS[number])
     for figure in talk_figures():

@@ -16,13 +16,19 @@ def heap(dice, rows, colour):
             yield oval(x + dice.uniform(-2, 2), y + dice.uniform(-3, 3), 11, 9, tint(colour, dice.uniform(0, 0.3)), 2.5)
 
 
-def dispenser():
+# Rows of kibble behind the window, from the top of a full hopper down.
+HOPPER_ROWS = [(y, 54) for y in range(-176, -110, 14)]
+
+
+def dispenser(rows=len(HOPPER_ROWS)):
+    """With the kibble that is left: the lowest `rows` rows of a full hopper."""
     yield shadow(-16, -4, 128, 22)
     yield shape("M-92 0-84-250H84L92 0Z", WOOD) + shape("M-89-3-82-246H-62L-68-3Z", shade(WOOD), 0)
     yield box(-100, -22, 200, 24, DARK_WOOD, radius=8)
     yield oval(0, -172, 56, 56, GLASS, 0)
     window = "M-54-172a54 54 0 1 0 108 0 54 54 0 1 0-108 0Z"
-    yield clipped("hopper", window, *heap(random.Random(3), [(y, 54) for y in range(-176, -110, 14)], KIBBLE))
+    if rows:
+        yield clipped("hopper", window, *heap(random.Random(3), HOPPER_ROWS[-rows:], KIBBLE))
     yield line(window, INK, 16) + line(window, DARK_WOOD, 8) + line("M10-210q20 4 28 22", PAPER, 6)
     yield shape("M-30-56V-78Q0-108 30-78V-56Z", INK) + shape("M-34-60H34L26-36H-26Z", tint(MOSS, 0.25))
     yield shape("M-124-240Q-70-262-52-318H52Q70-262 124-240 116-224 0-228-116-224-124-240Z", tint(INDIGO, 0.1))
@@ -85,6 +91,8 @@ def size_mark(cells):
 def pictures():
     kibble = "".join(heap(random.Random(4), ((-66, 10), (-56, 28), (-46, 46), (-35, 38)), KIBBLE))
     yield "Rooms/dispenser", picture(-150, -340, 300, 364, *dispenser())
+    for level, rows in enumerate((0, 1, 3), start=0):
+        yield f"Rooms/dispenser_{level}", picture(-150, -340, 300, 364, *dispenser(rows))
     yield "Rooms/bowl", picture(-100, -70, 200, 96, shadow(-10, 0, 86, 16), bowl())
     yield "System/food_01", picture(-80, -104, 160, 120, bowl(kibble))
     yield "System/food_02", picture(-80, -104, 160, 120, bowl(feast()))

@@ -9,7 +9,7 @@ PORTRAIT_FEET = -290
 PORTRAIT_SHIFT, PORTRAIT_SCALE = -20, 0.92  # keeps the tail of whoever stands on the right on the screen
 TALK_WINDOW_TOP = -500
 BUST_SCALE = 0.8
-FACE_ORDER = (0, 2, 1)  # calm, troubled, happy: the loading screen shows the last
+FACE_ORDER = (2, 0, 1)  # troubled, calm, happy: the status screen opens on the second, the loading screen shows the last
 
 # Seconds, then each property's values at even steps through the loop. Turns are added to the piece's own.
 MOTIONS = {

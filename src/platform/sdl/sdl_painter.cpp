@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_painter.h"
 
 #include "platform/label.h"
+#include "platform/sdl/slice_mesh.h"
 #include "platform/text.h"
 
 namespace {
@@ -37,23 +38,12 @@ bool isUpright(const Affine& transform) {
     return std::abs(transform.axisX.y) < 1e-4f && std::abs(transform.axisY.x) < 1e-4f;
 }
 
-/// One axis of a sliced sprite: four cuts through its texture, and where they go.
-struct Cuts {
-    int source[4];
-    float place[4];
-
-    Cuts(float spriteSize, float border, float farBorder, float drawnSize, int texels) {
-        const float squeeze = border + farBorder > drawnSize ? drawnSize / (border + farBorder) : 1;
-        const float texelsPerUnit = texels / spriteSize;
-        source[0] = 0, source[1] = nearest(border * texelsPerUnit);
-        source[2] = texels - nearest(farBorder * texelsPerUnit), source[3] = texels;
-        place[0] = 0, place[1] = border * squeeze, place[2] = drawnSize - farBorder * squeeze, place[3] = drawnSize;
-        // A middle that shrank to nothing in a small texture still needs a texel to stretch.
-        if (source[2] <= source[1]) source[2] = (source[1] = std::clamp(source[1] - 1, 0, texels - 1)) + 1;
-    }
-};
-
 } // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer) : renderer(renderer), textures(renderer), glyphs(renderer) {
+    SDL_RendererInfo info{};
+    isSoftware = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void SdlPainter::paint(const DrawList& list, const SDL_Rect& area) {
     const Vec2 scale(area.w / list.view.width, area.h / list.view.height);
@@ -150,14 +140,35 @@ void SdlPainter::paintPicture(const SpriteRenderer& sprite, const Affine& toPixe
 
     const Cuts columns(picture.size.x, picture.sliceLeft, picture.sliceRight, size.x, found.width);
     const Cuts rows(picture.size.y, picture.sliceTop, picture.sliceBottom, size.y, found.height);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            copy(texture,
-                 {columns.source[x], rows.source[y], columns.source[x + 1] - columns.source[x],
-                  rows.source[y + 1] - rows.source[y]},
-                 {columns.place[x], rows.place[y], columns.place[x + 1] - columns.place[x],
-                  rows.place[y + 1] - rows.place[y]},
-                 toPixels);
+    paintSliced(texture, columns, rows, {static_cast<float>(found.width), static_cast<float>(found.height)}, toPixels,
+                color);
+}
+
+void SdlPainter::paintSliced(SDL_Texture& texture, const Cuts& columns, const Cuts& rows, Vec2 texels,
+                             const Affine& toPixels, Color color) {
+    // The software renderer does not filter beyond a piece, and draws a mesh less faithfully than a copy.
+    if (isSoftware) {
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                copy(texture,
+                     {columns.source[x], rows.source[y], columns.source[x + 1] - columns.source[x],
+                      rows.source[y + 1] - rows.source[y]},
+                     {columns.place[x], rows.place[y], columns.place[x + 1] - columns.place[x],
+                      rows.place[y + 1] - rows.place[y]},
+                     toPixels);
+        return;
+    }
+    const SDL_Color bytes = toBytes(color);
+    std::vector<SDL_Vertex> vertices;
+    for (const SliceCorner& corner : sliceMesh(columns, rows, texels, toPixels))
+        vertices.push_back({{corner.pixel.x, corner.pixel.y}, bytes, {corner.texture.x, corner.texture.y}});
+    std::vector<int> indices;
+    for (int first = 0; first < static_cast<int>(vertices.size()); first += 4)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    tint(texture, Color::white());
+    if (!indices.empty())
+        SDL_RenderGeometry(&renderer, &texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
 }
 
 void SdlPainter::paintWedge(const SpriteRenderer& sprite, SDL_Texture& texture, const Affine& toPixels, Color color) {

@@ -5,11 +5,12 @@
 #include "platform/sdl/texture_cache.h"
 
 struct PlacedGlyph;
+struct Cuts;
 
 /// Paints draw lists with one SDL renderer, whose textures it keeps.
 class SdlPainter final : private Painter {
 public:
-    explicit SdlPainter(SDL_Renderer& renderer) : renderer(renderer), textures(renderer), glyphs(renderer) {}
+    explicit SdlPainter(SDL_Renderer& renderer);
 
     /// Into a rectangle of the renderer's current target.
     void paint(const DrawList& list, const SDL_Rect& area);
@@ -25,11 +26,14 @@ private:
 
     void paintPicture(const SpriteRenderer& sprite, const Affine& toPixels, TextureCache::Style style, Color color);
     void paintWedge(const SpriteRenderer& sprite, SDL_Texture& texture, const Affine& toPixels, Color color);
+    void paintSliced(SDL_Texture& texture, const Cuts& columns, const Cuts& rows, Vec2 texels, const Affine& toPixels,
+                     Color color);
     void paintGlyph(const Label& label, const PlacedGlyph& glyph, const Affine& toPixels, float spread);
     /// `place` is in the space that `toPixels` starts from, with y running down as in the texture.
     void copy(SDL_Texture& texture, const SDL_Rect& source, const Rect& place, const Affine& toPixels);
 
     SDL_Renderer& renderer;
+    bool isSoftware = false;
     TextureCache textures;
     GlyphAtlas glyphs;
     Affine worldToPixels;

@@ -2,7 +2,9 @@
 
 #include "album/photo_camera.h"
 #include "album/share_button.h"
+#include "control/effect_objects.h"
 #include "control/game_manager.h"
+#include "control/scene_object_manager_unloads.h"
 #include "frame/services.h"
 #include "room/flow.h"
 #include "room/menu_screen.h"
@@ -22,6 +24,8 @@ enum CameraPhase : int {
     CAMERA_SAVE = 3050,
 };
 constexpr int SHUTTER = 10;
+/// The whole room is photographed a screen at a time behind a flash, which then fades in this many frames.
+constexpr int FLASH_FADE_FRAMES = 24;
 constexpr int NO_TILE = -1;
 
 GOS_PhotoCamera& TheCamera() {
@@ -73,6 +77,7 @@ void PressShutter() {
     TheCamera().TakeScreenShotFull_SetBase(GM->fullPhotoWidth, GM->fullPhotoHeight);
     // Everyone holds still, so that the tiles meet without a seam.
     engine().timeScale = 0;
+    GM->unloadsSOM->flashBG->SetFlash(Color::white(), -1, 255);
     ShowTile(0);
 }
 
@@ -129,6 +134,13 @@ void WaitForTile() {
     GM->eventPhase = CAMERA_WAIT_WHOLE_ROOM;
 }
 
+/// The flash lasts until the photo is ready, so that the room is never seen in pieces.
+void WaitForWholeRoom() {
+    if (TheCamera().isTakeing || TheCamera().isPhotoSaving) return;
+    GM->unloadsSOM->flashBG->SetBGFlashIn(Color::white(), FLASH_FADE_FRAMES);
+    ReviewShot();
+}
+
 void AskToSave() {
     if (GM->player->albumDataNumber >= GM->player->GetMaxPicture())
         GM->DispSystemMessage(Text{"アルバムがいっぱいです", "Your album is full."}, true);
@@ -160,7 +172,7 @@ void SaveShot() {
 const RoomFlow flow{
     {CAMERA_OPEN, RunFraming},       {CAMERA_SHOOT, Shoot},
     {CAMERA_WAIT_SHOT, WaitForShot}, {CAMERA_SHOOT_TILE, ShootTile},
-    {CAMERA_WAIT_TILE, WaitForTile}, {CAMERA_WAIT_WHOLE_ROOM, WaitForShot},
+    {CAMERA_WAIT_TILE, WaitForTile}, {CAMERA_WAIT_WHOLE_ROOM, WaitForWholeRoom},
     {CAMERA_REVIEW, RunReview},      {CAMERA_SHARING, WaitForSharing},
     {CAMERA_SAVE, SaveShot},
 };

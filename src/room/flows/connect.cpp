@@ -6,6 +6,7 @@
 #include "frame/gp.h"
 #include "online/connect_screen.h"
 #include "room/flow.h"
+#include "tamlib/system.h"
 #include "ui/icons.h"
 
 namespace {
@@ -119,10 +120,14 @@ void RunFeedbackForm() {
     }
 }
 
-/// However the keyboard goes, what was typed stays.
+/// A keyboard hidden without an answer comes back on the next tap, with what was typed.
 void FollowTyping() {
-    ConnectScreen().text->text = engine().keyboard.text();
-    if (!engine().keyboard.visible()) GM->eventPhase = FEEDBACK_FORM;
+    Keyboard& keyboard = engine().keyboard;
+    ConnectScreen().text->text = keyboard.text();
+    if (keyboard.status() == Keyboard::Status::Done)
+        GM->eventPhase = FEEDBACK_FORM;
+    else if (!keyboard.visible() && GP::gSys->checkClick())
+        keyboard.reopen();
 }
 
 void AskSend() {

@@ -8,6 +8,7 @@
 #include "room/room_registry.h"
 #include "shop/food_screen.h"
 #include "shop/till.h"
+#include "ui/button.h"
 #include "ui/money_window.h"
 
 namespace {
@@ -104,6 +105,9 @@ void PutIn(int food) {
 }
 
 void RunSelector() {
+    // Until a row is picked, Serve This and Buy have nothing to act on, and look it.
+    for (const Ref<buttonAction>& done : GM->objMG->FoodSelector->doneButton)
+        if (done->isButtonActive != (GM->shopSelectNumber >= 0)) done->SetButtonActive(GM->shopSelectNumber >= 0);
     if (ClosePressed()) return CloseSelector();
     if (Pressed(BTN_TAB)) return ChangeTab(GM->gBtnValue);
     if (Pressed(BTN_WINDOW_BUTTONS)) return Pick(GM->gBtnValue, FOOD_TAB_HELD);

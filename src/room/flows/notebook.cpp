@@ -102,7 +102,7 @@ void AskTheGuide() {
     if (comments == 0 || GM->friendListGenre == NOTE_VISITORS) return;
 
     const auto& lines = isGuest ? GM->guestGiftData[index].infomation : GM->subDogData[index].yatsuComment;
-    GM->EntryFaceObject("yatsu", 0);
+    GM->EntryFaceObject("yatsu", FACE_CALM);
     GP::gEvt->ms_EV_SYSTEM_TALK("dedo", lines[GM->guestTalk]);
     GM->guestTalk = (GM->guestTalk + 1) % comments;
     GM->messageReturnPhase = GM->eventPhase;

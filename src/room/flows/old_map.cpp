@@ -45,7 +45,7 @@ void RunPopup() {
         if (IsGuided()) ++GM->watchReportIndex;
         ClosePopup();
     } else if (Pressed(BTN_YES)) {
-        GM->EntryFaceObject("yatsu", 0);
+        GM->EntryFaceObject("yatsu", FACE_CALM);
         GP::gEvt->ms_EV_SYSTEM_TALK("dedo", Text{"ほな解読してるあいだ%rこれを見といてや%w%F",
                                                  "Why don't ya take a look at this while I decipher the map?%w%F"});
         GM->eventPhase = OLD_MAP_ASK_AD;

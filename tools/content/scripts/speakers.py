@@ -6,7 +6,8 @@ from ..errors import ContentError, Where, unknown
 from ..yamlfile import check_translation, is_translation
 from .text import LANGUAGES
 
-MOODS = {"calm": 0, "troubled": 1, "happy": 2}
+# In the order of the faces in every figure (content/prefabs/Inus/figures.py).
+MOODS = {"troubled": 0, "calm": 1, "happy": 2}
 SIDES = {"right": 0, "center": 100, "left": 200}
 
 
@@ -30,7 +31,7 @@ def read_speakers(context):
 
 def pose(words, where):
     """The number that stands for a face's mood and side."""
-    mood = side = 0
+    mood, side = MOODS["calm"], 0
     for word in words:
         if word not in MOODS | SIDES:
             raise unknown(where, "mood or side", word, MOODS | SIDES)
