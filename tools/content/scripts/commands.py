@@ -153,6 +153,7 @@ COMMANDS = {
     # The game
     "scene": Command(28, Template("scene", "Scenes/")),
     "phase": Command(1029, PHASE),
+    "event_phase": Command(1033, PHASE),  # the same as phase
     "wait_while_phase": Command(1034, PHASE),
     "hook": Command(1037, Choice("hook", HOOKS)),
     "wait_hook": Command(1066, Choice("condition", {"nothing": 0, "food_full": 1})),  # then closes the help window
