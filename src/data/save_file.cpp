@@ -123,6 +123,10 @@ std::string SaveKeeping::SaveProblemText(SaveProblem reason) {
     }
 }
 
+std::string SaveKeeping::SaveProblemTalk(SaveProblem problem) {
+    return replaceAll(SaveProblemText(problem), "\n", "%r") + "%w";
+}
+
 void SaveKeeping::TellSaveProblem() {
     const SaveProblem reason = SaveDataManager::LastProblem();
     if (reason == SaveProblem::NONE || reason == toldProblem) return;

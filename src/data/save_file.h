@@ -46,6 +46,8 @@ public:
     void TellSaveProblem();
     /// Two lines, "\n" between them.
     static std::string SaveProblemText(SaveProblem problem);
+    /// The same, as a talk to be read to its end.
+    static std::string SaveProblemTalk(SaveProblem problem);
     /// Gives a new game its first dog and starts the opening.
     void SetFirstSaveData();
 
