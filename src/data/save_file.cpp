@@ -87,6 +87,7 @@ SaveKeeping::SaveOutcome SaveKeeping::AutoSave(bool) {
     }
     isNoSaveData = false;
     toldProblem = SaveProblem::NONE;
+    isQuitWarned = false;
     GM->autoSaveDispTimer = SAVED_MARK_FRAMES;
     return SAVE_DONE;
 }

@@ -55,4 +55,5 @@ public:
     bool isNoSaveData = false;
     bool SAVEDATA_RESET = false;                 ///< for development: ignore the save file
     SaveProblem toldProblem = SaveProblem::NONE; ///< said in the room since the last save that succeeded
+    bool isQuitWarned = false;                   ///< a quit has been held back since then, to say so
 };
