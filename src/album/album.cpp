@@ -44,6 +44,14 @@ std::optional<int> PhotoNumberOf(const std::string& name) {
     return std::stoi(digits);
 }
 
+/// A file of the album's own that a write which was cut short left behind.
+bool IsCutShort(const std::string& name) {
+    if (!name.ends_with(DataFolder::TEMPORARY_SUFFIX)) return false;
+    const std::string meant = name.substr(0, name.size() - DataFolder::TEMPORARY_SUFFIX.size());
+    const std::string path = ALBUM_FOLDER + meant;
+    return PhotoNumberOf(meant) || path == TEMP_PHOTO_PATH || path == SHARE_PHOTO_PATH;
+}
+
 void AdvanceCounter() {
     int& counter = GM->player->albumPhotoNameCounter;
     counter = (counter + 1) % PHOTO_NUMBERS;
@@ -94,8 +102,8 @@ void Album::ReclaimUnlistedPhotos() const {
     for (const std::string& name : files.list(ALBUM_FOLDER)) {
         const std::string path = ALBUM_FOLDER + name;
         const std::optional<int> number = PhotoNumberOf(name);
-        if (number && std::ranges::find(listed, *number) == listed.end() && files.modified(path) > saved)
-            engine().files.remove(path);
+        const bool isUnlisted = number && std::ranges::find(listed, *number) == listed.end();
+        if ((isUnlisted && files.modified(path) > saved) || IsCutShort(name)) engine().files.remove(path);
     }
 }
 

@@ -20,7 +20,8 @@ public:
     /// Drops the photos whose files are gone.
     void CheckCreatePhotoThum();
     /// Removes the photos and thumbnails that the list does not name and that are newer than the save
-    /// file: what a photo leaves behind when its save never reached the disk.
+    /// file: what a photo leaves behind when its save never reached the disk. And the album's writes that
+    /// were cut short.
     void ReclaimUnlistedPhotos() const;
 
     void SetAlbumBoard();

@@ -89,4 +89,12 @@ void GameManager::onAppFocus(bool focused) {
 void GameManager::onAppQuit() {
     localPushMag->Set();
     if (CanSaveOnQuit()) AutoSave();
+    const SaveProblem problem = SaveDataManager::LastProblem();
+    // Closing now would lose what the disk refused: the first close only says so, and the next one quits.
+    if (problem == SaveProblem::NONE || !unloadsSOM || std::exchange(isQuitWarned, true)) return;
+    const Text closeAgain{"\nもういちど閉じると、セーブせずに終了します", "\nClose again to quit without saving."};
+    DispSystemMessage(SaveProblemText(problem) + closeAgain.str(), true, 3);
+    toldProblem = problem;
+    LocalPushNotification::AllClear(); // the player is here after all
+    engine().cancelQuit();
 }

@@ -52,7 +52,7 @@ void CreateNewSave() {
     GM->eventPhase = LOAD_CHECK_SAVE;
     if (isSaved) return;
     GM->toldProblem = SaveDataManager::LastProblem();
-    TalkThen(replaceAll(SaveKeeping::SaveProblemText(GM->toldProblem), "\n", "%r") + "%w", LOAD_CHECK_SAVE);
+    TalkThen(SaveKeeping::SaveProblemTalk(GM->toldProblem), LOAD_CHECK_SAVE);
 }
 
 /// These questions have no backdrop to tap: only the button and the back key say no.

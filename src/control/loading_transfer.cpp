@@ -38,6 +38,14 @@ void FailToConnect() {
     BackToCodeEntry();
 }
 
+/// The download came, but this disk would not take it: saying that the connection failed would send the player
+/// looking in the wrong place.
+void FailToStore() {
+    GM->toldProblem = SaveDataManager::LastProblem();
+    GP::gEvt->ms_EV_SYSTEM_TALK(SaveKeeping::SaveProblemTalk(GM->toldProblem) + "%F");
+    BackToCodeEntry();
+}
+
 void SendCode() {
     if (!GM->CheckSavedataCode(GM->exObj[WINDOW])) return GM->SetTalk_WrongCode();
     ShowConnecting(true);
@@ -91,10 +99,9 @@ void WaitForDownload() {
         if (++GM->eventTimer <= DOWNLOAD_MAX_FRAMES) return;
         GM->isSavedataDownloading = REQUEST_IDLE;
     }
+    if (GM->isSavedataDownloading != REQUEST_SUCCEEDED) return FailToConnect();
     // The server's copy is the only one until ours is safely on disk.
-    const bool isStored =
-        GM->isSavedataDownloading == REQUEST_SUCCEEDED && SaveDataManager::SaveGamedata(GM->player->savedata);
-    if (!isStored) return FailToConnect();
+    if (!SaveDataManager::SaveGamedata(GM->player->savedata)) return FailToStore();
 
     GM->RemoveUserDataBase(GM->transferIDNow, GM->transferNameNow);
     GM->eventPhase = LOAD_TRANSFER_FORGET_RECORD;

@@ -87,6 +87,7 @@ SaveKeeping::SaveOutcome SaveKeeping::AutoSave(bool) {
     }
     isNoSaveData = false;
     toldProblem = SaveProblem::NONE;
+    isQuitWarned = false;
     GM->autoSaveDispTimer = SAVED_MARK_FRAMES;
     return SAVE_DONE;
 }
@@ -121,6 +122,10 @@ std::string SaveKeeping::SaveProblemText(SaveProblem reason) {
     default:
         return couldNot.str() + Text{"\nディスクが書きこみをうけつけません", "\nThe disk refused to write it."}.str();
     }
+}
+
+std::string SaveKeeping::SaveProblemTalk(SaveProblem problem) {
+    return replaceAll(SaveProblemText(problem), "\n", "%r") + "%w";
 }
 
 void SaveKeeping::TellSaveProblem() {

@@ -46,6 +46,8 @@ public:
     void TellSaveProblem();
     /// Two lines, "\n" between them.
     static std::string SaveProblemText(SaveProblem problem);
+    /// The same, as a talk to be read to its end.
+    static std::string SaveProblemTalk(SaveProblem problem);
     /// Gives a new game its first dog and starts the opening.
     void SetFirstSaveData();
 
@@ -53,4 +55,5 @@ public:
     bool isNoSaveData = false;
     bool SAVEDATA_RESET = false;                 ///< for development: ignore the save file
     SaveProblem toldProblem = SaveProblem::NONE; ///< said in the room since the last save that succeeded
+    bool isQuitWarned = false;                   ///< a quit has been held back since then, to say so
 };

@@ -100,6 +100,8 @@ public:
     Image capture(const Rect& world, int width, int height);
     /// The app ends after this frame.
     void requestQuit() { isQuitRequested = true; }
+    /// From a quit callback: the app runs on.
+    void cancelQuit() { isQuitRequested = false; }
     bool quitRequested() const { return isQuitRequested; }
     long long frameCount() const { return frames; }
 

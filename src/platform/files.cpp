@@ -102,7 +102,7 @@ bool DataFolder::move(const std::string& from, const std::string& to) {
 }
 
 bool DataFolder::replace(const std::string& name, std::span<const std::uint8_t> bytes) {
-    const std::string temporary = name + ".tmp";
+    const std::string temporary = name + std::string(TEMPORARY_SUFFIX);
     if (write(temporary, bytes) && move(temporary, name)) return true;
     remove(temporary);
     return false;

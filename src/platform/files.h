@@ -24,7 +24,9 @@ public:
     bool write(const std::string& name, std::span<const std::uint8_t> bytes);
     /// Renames in one step, replacing `to`, and flushes the folder.
     bool move(const std::string& from, const std::string& to);
-    /// Writes through name + ".tmp": afterwards the file is the old one or the new one, whole.
+    /// What a replace writes first, after the name. Only a write that was cut short leaves one behind.
+    static constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+    /// Writes through name + TEMPORARY_SUFFIX: afterwards the file is the old one or the new one, whole.
     bool replace(const std::string& name, std::span<const std::uint8_t> bytes);
     /// Never overwrites.
     bool copy(const std::string& from, const std::string& to);

@@ -27,6 +27,11 @@ std::string literally(const std::string& text) {
 
 } // namespace
 
+std::int64_t LaterNotices::firesAt(std::int64_t seconds) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count() + std::max<std::int64_t>(seconds, 1);
+}
+
 bool runCommand(const List<std::string>& command) {
     std::vector<char*> arguments;
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -68,7 +73,8 @@ bool LaterNotices::schedule(const Notification& notification, std::int64_t secon
         "--collect",
         "--unit=" + unit,
         "--description=" + appName,
-        fmt::format("--on-active={}s", std::max<std::int64_t>(seconds, 1)),
+        // A time of the wall clock, which comes after a sleep at once; a delay would wait out the sleep again.
+        fmt::format("--on-calendar=@{}", firesAt(seconds)),
         "--timer-property=AccuracySec=1s",
         "notify-send",
         "--app-name=" + literally(appName),

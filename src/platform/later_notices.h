@@ -19,6 +19,8 @@ public:
     bool schedule(const Notification& notification, std::int64_t seconds);
     /// Every one of this app's, from this run or an earlier one.
     void cancel();
+    /// Seconds since the epoch, `seconds` from now.
+    static std::int64_t firesAt(std::int64_t seconds);
 
 private:
     std::string unitPrefix, appName;

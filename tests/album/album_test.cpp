@@ -165,12 +165,16 @@ TEST_F(AlbumTest, TheNextStartReclaimsPhotosThatTheListNeverNamed) {
     for (const char* digits : {"0006", "0007"}) engine().files.write(PhotoPath(digits), png);
     engine().files.write(ThumbnailPath("0007"), png);
     engine().files.write(ALBUM_FOLDER + std::string("notes.txt"), png);
+    // What a kill in the middle of a write leaves, of the album's own files and of no other.
+    for (const char* name : {"photo_image_0008.png.tmp", "photo_image_0000_thum.png.tmp", "shared_img.png.tmp",
+                             "photo_image_temp.png.tmp", "notes.txt.tmp"})
+        engine().files.write(ALBUM_FOLDER + std::string(name), png);
 
     play.player.kill();
     play.player.start();
     play.player.waitUntil(isRoomIdle, "the room");
     EXPECT_EQ(engine().files.list(ALBUM_FOLDER),
-              (List<std::string>{"notes.txt", "photo_image_0000.png", "photo_image_0005.png"}));
+              (List<std::string>{"notes.txt", "notes.txt.tmp", "photo_image_0000.png", "photo_image_0005.png"}));
 }
 
 TEST_F(AlbumTest, AFullAlbumReachesItsLastPhotoAndSurvivesBadFiles) {

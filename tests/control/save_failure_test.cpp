@@ -81,6 +81,33 @@ TEST_F(SaveFailureTest, ARefusedSaveKeepsTheGameSaysWhyOnceAndGoesThroughWhenThe
     }
 }
 
+TEST_F(SaveFailureTest, AQuitThatWouldLoseARefusedSaveFirstSaysSoAndTheNextOneQuits) {
+    const auto quits = [] {
+        engine().requestQuit();
+        engine().sendQuit();
+        return engine().quitRequested();
+    };
+    for (const bool makesRoom : {false, true}) {
+        SCOPED_TRACE(makesRoom ? "with room made" : "closed again");
+        GM->player->haveMoney = 500;
+        ASSERT_EQ(GM->AutoSave(), SaveKeeping::SAVE_DONE);
+        GM->player->haveMoney = 501;
+        Refuse(Operation::Move, ENOSPC);
+        Watch("The disk is full.");
+        EXPECT_FALSE(quits());
+        player.runFrames(2);
+        EXPECT_TRUE(saidWhy);
+        EXPECT_TRUE(IsShown("Close again to quit without saving."));
+        // Told once: the room says nothing more.
+        player.runFrames(600);
+        EXPECT_EQ(banners, 1);
+        if (makesRoom) Accept();
+        EXPECT_TRUE(quits());
+        Accept();
+        EXPECT_EQ(MoneyAfterRestart(), makesRoom ? 501 : 500);
+    }
+}
+
 TEST(NewGameTest, OnAFolderThatCannotBeWrittenSaysSoAndPlaysOn) {
     Player player;
     player.start();

@@ -8,6 +8,8 @@
 namespace {
 
 const std::string ERROR_TALK = "Unable to connect";
+// A download that this disk would not take is not the connection's fault.
+const std::string DISK_FULL_TALK = "The disk is full.";
 
 class FlowTest : public OnlineTest {
 protected:
@@ -45,19 +47,20 @@ TEST_F(FlowTest, ADownloadThatFailsLeavesBothSavesAlone) {
     Tap({"BTN_SELECT:12", "BTN_SELECT:21"});
     TypeCode();
     const Bytes before = SaveFile();
-    const auto expectHarmless = [&] {
+    const auto expectHarmless = [&](const std::string& talk) {
         Download();
-        Hear(ERROR_TALK);
+        Hear(talk);
+        EXPECT_EQ(containsText(player.heard, ERROR_TALK), talk == ERROR_TALK);
         EXPECT_TRUE(SaveFile() == before);
         EXPECT_TRUE(server.LastTarget().ends_with("/image")) << "something was deleted";
         EXPECT_FALSE(GM->isNonReset);
         EXPECT_TRUE(GM->isAutoSaveOK);
     };
     FillDisk(true);
-    expectHarmless();
+    expectHarmless(DISK_FULL_TALK);
     FillDisk(false);
     server.Hold("/image");
-    expectHarmless();
+    expectHarmless(ERROR_TALK);
     server.Release();
 
     // That both deletes fail does not matter.
@@ -78,7 +81,8 @@ TEST_F(FlowTest, AFirstStartThatCannotWriteDeletesNothing) {
     TypeCode();
     FillDisk(true);
     Tap({"loadButton"});
-    Hear(ERROR_TALK);
+    Hear(DISK_FULL_TALK);
+    EXPECT_FALSE(containsText(player.heard, ERROR_TALK));
     EXPECT_TRUE(server.LastTarget().ends_with("/image"));
     EXPECT_TRUE(player.canTap(Target("loadButton")));
 }

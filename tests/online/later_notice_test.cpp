@@ -27,12 +27,16 @@ TEST(FoodNoticeTest, ClosingWithTheFoodLowLeavesANoticeForLaterThatAFreshStartCa
     engine().clock.shift(-3600);
 
     commands.clear();
+    const std::int64_t due = LaterNotices::firesAt(3600);
     play.player.quit();
     ASSERT_EQ(commands.count(), 2);
     EXPECT_TRUE(commands[0].front() == "systemctl" && Has(commands[0], "stop"));
     const List<std::string>& scheduled = commands[1];
     EXPECT_EQ(scheduled.front(), "systemd-run");
-    EXPECT_TRUE(Has(scheduled, "--on-active=3600s"));
+    const auto at =
+        std::ranges::find_if(scheduled, [](const std::string& word) { return word.starts_with("--on-calendar=@"); });
+    ASSERT_NE(at, scheduled.end());
+    EXPECT_NEAR(std::stoll(at->substr(std::string_view("--on-calendar=@").size())), due, 2);
     EXPECT_TRUE(Has(scheduled, "The dogs' food has run out."));
     EXPECT_EQ(scheduled.back(), "Dudederav: \"Make sure to leave things to me when yer not around, Aoi!\"");
 

@@ -52,6 +52,7 @@ const Notification FOOD{.title = "The dogs' food has run out.",
 TEST(LaterNoticesTest, ATimerOfTheUsersServiceManagerShowsItAsWrittenAndTheAppsCancelGoesToAllOfThem) {
     const FakeServiceManager manager("exit 0");
     LaterNotices notices("fenwol", "Fenwol: Barkwise");
+    const std::int64_t due = LaterNotices::firesAt(2600);
     ASSERT_TRUE(notices.schedule(FOOD, 2600));
     notices.cancel();
 
@@ -60,7 +61,13 @@ TEST(LaterNoticesTest, ATimerOfTheUsersServiceManagerShowsItAsWrittenAndTheAppsC
     const List<std::string>& run = calls[0];
     ASSERT_GE(run.count(), 3);
     EXPECT_EQ(run[0], "systemd-run");
-    EXPECT_TRUE(std::ranges::count(run, "--user") == 1 && std::ranges::count(run, "--on-active=2600s") == 1);
+    EXPECT_EQ(std::ranges::count(run, "--user"), 1);
+    // At a time of the wall clock, which a sleep of the computer does not put off.
+    const auto at =
+        std::ranges::find_if(run, [](const std::string& word) { return word.starts_with("--on-calendar=@"); });
+    ASSERT_NE(at, run.end());
+    EXPECT_NEAR(std::stoll(at->substr(std::string_view("--on-calendar=@").size())), due, 2);
+    EXPECT_FALSE(std::ranges::any_of(run, [](const std::string& word) { return word.starts_with("--on-active"); }));
     EXPECT_TRUE(
         std::ranges::any_of(run, [](const std::string& word) { return word.starts_with("--unit=fenwol-notice-"); }));
     // Each of them reaches the program whole, and the manager's own expansion leaves the text as it was.

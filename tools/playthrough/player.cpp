@@ -68,6 +68,16 @@ void Player::quit() {
     kill();
 }
 
+bool Player::close() {
+    if (!running) return true;
+    running->requestQuit();
+    running->sendQuit();
+    if (!running->quitRequested()) return false;
+    checkHealth();
+    kill();
+    return true;
+}
+
 void Player::goAway(std::int64_t seconds) {
     if (running) running->setInBackground(true);
     device().clock.shift(seconds);

@@ -17,8 +17,10 @@ public:
     // The app.
     void start(const std::string& scene = "GameStart");
     bool isRunning() const { return running.has_value(); }
-    /// As by closing the window.
+    /// As the app ends, whatever the game would rather.
     void quit();
+    /// As by closing the window, which the game may hold back. True when the app has ended.
+    bool close();
     /// As by pulling the plug: the game is told nothing.
     void kill() { running.reset(); }
     /// Leaves the app in the background for a time, which may be negative, and comes back.

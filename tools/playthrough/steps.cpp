@@ -58,6 +58,7 @@ const StepKind start(
 const StepKind restart("restart", [](Playthrough& play, const Step&) { play.player.start(); });
 const StepKind quit("quit", [](Playthrough& play, const Step&) { play.player.quit(); });
 const StepKind kill("kill", [](Playthrough& play, const Step&) { play.player.kill(); });
+const StepKind close("close", [](Playthrough& play, const Step&) { play.player.close(); });
 const StepKind away(
     "away", [](Playthrough& play, const Step& step) { play.player.goAway(parseDuration(step.text(1))); },
     StepKind::Nothing);

@@ -15,13 +15,16 @@ constexpr int MOUSE_FINGER = 0;
 } // namespace
 
 void MainLoop::run() {
-    while (!running.quitRequested()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-        running.setInBackground(hasLostFocus || isMinimized);
-        if (running.quitRequested()) break;
-        running.inBackground() ? waitInBackground() : runDueFrames();
-    }
-    running.sendQuit();
+    // The game may keep the app open, when quitting would lose what it could not save.
+    do {
+        while (!running.quitRequested()) {
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            running.setInBackground(hasLostFocus || isMinimized);
+            if (running.quitRequested()) break;
+            running.inBackground() ? waitInBackground() : runDueFrames();
+        }
+        running.sendQuit();
+    } while (!running.quitRequested());
 }
 
 void MainLoop::runDueFrames() {

@@ -80,10 +80,14 @@ void WaitForDownload() {
         GM->isSavedataDownloading = REQUEST_IDLE;
     }
     // The server keeps its copy until ours is safely on disk.
-    if (GM->isSavedataDownloading != REQUEST_SUCCEEDED || !SaveDataManager::SaveGamedata(GM->player->savedata)) {
+    const bool isDownloaded = GM->isSavedataDownloading == REQUEST_SUCCEEDED;
+    if (!isDownloaded || !SaveDataManager::SaveGamedata(GM->player->savedata)) {
         Hide(GM->unloadsSOM->connectLoadingDisp);
         GM->isNonReset = false;
-        return TellConnectError(true, TRANSFER_CODE);
+        if (!isDownloaded) return TellConnectError(true, TRANSFER_CODE);
+        // It is this disk that refused, not the connection.
+        GM->toldProblem = SaveDataManager::LastProblem();
+        return TalkThenEnter(SaveKeeping::SaveProblemTalk(GM->toldProblem) + "%F", TRANSFER_CODE);
     }
     GM->isAutoSaveOK = false; // the game that is still running must not overwrite it
     GM->RemoveUserDataBase(GM->transferIDNow, GM->transferNameNow);
