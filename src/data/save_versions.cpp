@@ -9,6 +9,7 @@ namespace {
 constexpr int VOLUME_MAX = 10;
 constexpr int FALLBACK_VOLUME = 5;
 constexpr int PERCENT_PER_VOLUME = 10;
+constexpr int LAST_ROOM = 1; ///< the expanded room
 
 void DropImpossibleNotices(SaveData& save) {
     if (save.dogNotifNumber < 0 || save.dogNotifNumber > save.dogNotif.size()) save.dogNotifNumber = 0;
@@ -73,6 +74,10 @@ void SaveData::setLoadData() {
         if (*volume < 0 || *volume > VOLUME_MAX) *volume = FALLBACK_VOLUME;
     }
     if (useFoodID < FOOD_NONE || useFoodID > FOOD_LAST) useFoodID = foodCharge = 0;
+    if (backup_useFoodID < FOOD_NONE || backup_useFoodID > FOOD_LAST) backup_useFoodID = backup_foodCharge = 0;
+    // The room number picks one of the rooms there are.
+    for (int* room : {&roomNumber, &backup_roomNumber})
+        if (*room < 0 || *room > LAST_ROOM) *room = 0;
     if (useFoodID != FOOD_NONE) lastUseFoodID = useFoodID;
     DropImpossibleNotices(*this);
     MendCharacterIDs(GM->dogStatus, 0);
