@@ -97,17 +97,15 @@ private:
 
     /// The whole way, as after coming back from the background, to the room or to what holds the loading up.
     void LoadIntoRoom(const PreparedSave& save, const Bytes& image) {
-        if (GM->nowGameEvent == START_LOADING) {
-            // The last input left a question open, which waits for a player: start afresh instead.
-            Prepare(save, image);
-            player.start();
-        } else {
-            GM->ResetGame();
-            // The reset has saved what was in memory; the damaged image goes in after it.
-            Prepare(save, image);
-        }
+        GM->ResetGame();
+        // The reset has saved what was in memory; the damaged image goes in after it.
+        Prepare(save, image);
         player.waitUntil([] { return IsRoomUp() || IsLoadingHeld(); }, "the room or a question");
-        if (IsRoomUp()) player.runFrames(ROOM_FRAMES);
+        if (IsRoomUp()) return player.runFrames(ROOM_FRAMES);
+        // The question waits for a player, and the inputs that follow need a room: start again from a sound save.
+        Prepare(save, save.image);
+        player.start();
+        player.waitUntil(IsRoomUp, "the room");
     }
 
     /// What the loading does with the save, without its screens or the frames between its phases.
