@@ -16,7 +16,7 @@ constexpr std::int64_t DAY = 24 * 60 * 60;
 /// The first byte behind the last section.
 constexpr int LAID_OUT = 66838;
 /// One input in this many goes on into the room, which costs a hundred times more than the rest.
-constexpr int ROOM_VISIT_EVERY = 64;
+constexpr int ROOM_VISIT_EVERY = 256;
 /// Long enough for the room's figures to take their seats.
 constexpr int ROOM_FRAMES = 30;
 
