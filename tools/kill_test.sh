@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Kills the real game at random moments while it loads and saves; each time a whole game must be left.
+# Kills the real game at random moments while it loads and saves. Before each kill the game is given a sum of money
+# that no earlier round had, and saved; after it that sum must be there, so an older game coming back fails the round.
 #   tools/kill_test.sh [ROUNDS [BUILD_FOLDER]]
 set -euo pipefail
 rounds=${1:-200} build=${2:-build}
@@ -7,10 +8,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work XDG_CONFIG_HOME=$work SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-printf 'set money 4321\nquit\n' >"$work/start.play"
-printf 'talk\nexpect idle\nexpect money == 4321\n' >"$work/verify.play"
-cat <(echo "include $PWD/tests/playthroughs/common/free_play.play") "$work/start.play" >"$work/new.play"
+# Plays the game in the data folder: checks the money it holds, if given, and leaves it with new money, saved.
+play() {
+    {
+        echo talk
+        echo expect idle
+        [[ -n $1 ]] && echo "expect money == $1"
+        echo "set money $2"
+        echo quit
+    } >"$work/step.play"
+    "$build/playthrough" --data "$work/fenwol" "$work/step.play" >/dev/null
+}
+
+cat <(echo "include $PWD/tests/playthroughs/common/free_play.play") <(echo quit) >"$work/new.play"
 "$build/playthrough" --data "$work/fenwol" "$work/new.play" >/dev/null
+money=1000
+play "" "$money"
 
 for ((round = 1; round <= rounds; ++round)); do
     "$build/fenwol" &
@@ -20,7 +33,7 @@ for ((round = 1; round <= rounds; ++round)); do
     kill -KILL $! 2>/dev/null || true
     wait $! 2>/dev/null || true
 
-    rm -rf "$work/copy" && cp -r "$work/fenwol" "$work/copy"
-    "$build/playthrough" --data "$work/copy" "$work/verify.play" >/dev/null || { echo "round $round lost the game"; exit 1; }
+    play "$money" "$((money + 1))" || { echo "round $round lost the game, or brought back an older one"; exit 1; }
+    money=$((money + 1))
 done
-echo "$rounds kills, and a whole game after each"
+echo "$rounds kills, and the latest game after each"

@@ -6,6 +6,9 @@
 #include "frame/gp.h"
 #include "platform/platform.h"
 #include "room/flow.h"
+#include "tamlib/markup.h"
+
+#include <cerrno>
 
 namespace loading {
 namespace {
@@ -24,8 +27,44 @@ void ReadSave() {
     GM->eventPhase = LOAD_CHECK_SAVE;
 }
 
+/// A path as rows of the talk window, broken after its slashes, with a new page every third row.
+std::string PathRows(const std::string& path) {
+    constexpr std::size_t ROW_CHARACTERS = 30;
+    constexpr int PAGE_ROWS = 3;
+    List<std::string> rows{""};
+    for (std::size_t at = 0; at < path.size();) {
+        const std::size_t slash = path.find('/', at + 1);
+        std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        at += part.size();
+        while (!part.empty()) {
+            if (rows.back().size() + std::min(part.size(), ROW_CHARACTERS) > ROW_CHARACTERS) rows.emplace_back();
+            const std::size_t taken = std::min(part.size(), ROW_CHARACTERS - rows.back().size());
+            rows.back() += part.substr(0, taken);
+            part.erase(0, taken);
+        }
+    }
+    std::string text;
+    for (int row = 0; row < rows.count(); ++row)
+        text += (row == 0 ? "" : row % PAGE_ROWS == 0 ? "%w%c" : "%r") + EscapeMarkup(rows[row]);
+    return text;
+}
+
+/// Which file, why, and what the player can do; a tap reads it again.
+void TellUnreadable(const SaveDataManager::UnreadableFile& file) {
+    const Text why =
+        file.error == EACCES || file.error == EPERM ? Text{"読み取りの権限がありません", "No permission to read it."}
+        : file.error == EISDIR ? Text{"ファイルではなくフォルダです", "It is a folder, not a file."}
+                               : Text{"ディスクが読み取りをうけつけません", "The disk refused to read it."};
+    const Text told{"セーブデータを読みこめません%r{}%w%c{}%w%cデータはそのまま残してあります%r"
+                    "読めるようにしてからタップすると%rもう一度読みこみます%w",
+                    "The save file cannot be read.%r{}%w%c{}%w%cNothing has been changed or removed.%r"
+                    "Make the file readable, then tap%rto try again.%w"};
+    TalkThen(told.format(why.str(), PathRows(file.path)), LOAD_SEARCH_AGAIN);
+}
+
 void CheckSave() {
     if (IsMessageOpen()) return;
+    if (GM->isNoSaveData && SaveDataManager::unreadable) return TellUnreadable(*SaveDataManager::unreadable);
     if (GM->isNoSaveData)
         return TalkThen(Text{"セーブデータがみつかりません%w", "No save data found.%w"}, LOAD_NO_SAVE);
 

@@ -49,7 +49,8 @@ public:
     void String(int at, int slot, int readMaximum, auto& text) const {
         constexpr int COUNT_BYTES = 2;
         if constexpr (isReading) {
-            text = ByteCodec::ConnectReadString(bytes, at, readMaximum);
+            // No text that was written there can be longer than its slot, and a longer count would read past it.
+            text = ByteCodec::ConnectReadString(bytes, at, std::min(slot - COUNT_BYTES, readMaximum));
         } else {
             ByteCodec::ConnectWriteString(utf8Prefix(text, std::min(slot - COUNT_BYTES, readMaximum)), bytes, at);
         }

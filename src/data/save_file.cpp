@@ -1,6 +1,7 @@
 #include "data/save_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "control/game_manager.h"
@@ -33,9 +34,14 @@ SaveProblem ProblemOf(int error) {
 std::optional<Bytes> ReadSave(const char* name) {
     const DataFolder& files = engine().files;
     if (!files.exists(name)) return std::nullopt;
-    std::optional<Bytes> bytes = files.read(name);
-    // Taking this for a first start would put a new game over the save.
-    if (!bytes) throw std::runtime_error(fmt::format("Cannot read {}", name));
+    int error = 0;
+    // A file longer than an image is not one of ours; its start is all of it that could be a save.
+    std::optional<Bytes> bytes = files.readStart(name, SaveData::IMAGE_SIZE, &error);
+    if (!bytes) {
+        Log("Cannot read {}: {}", name, std::strerror(error));
+        if (!SaveDataManager::unreadable) SaveDataManager::unreadable = {files.pathOf(name), error};
+        return std::nullopt;
+    }
     if (bytes->empty()) return std::nullopt;
     return bytes;
 }
@@ -63,16 +69,20 @@ SaveProblem SaveDataManager::LastProblem() {
 
 std::optional<Bytes> SaveDataManager::LoadGamedata() {
     Log("Load file {}", fileName);
+    unreadable.reset();
     std::optional<Bytes> bytes = ReadSave(fileName);
     if (!bytes) {
+        const bool isMainUnreadable = unreadable.has_value();
         bytes = ReadSave(fileNameBackup);
         if (!bytes) {
             Log("file not found ");
             return std::nullopt;
         }
+        unreadable.reset();
         Log("file restore from backup ");
-        // Should this fail, the backup is still there for the next start.
-        engine().files.move(fileNameBackup, fileName);
+        // A file that cannot be read stays as it is, for the player to look at; the next save replaces it.
+        // Should the move fail, the backup is still there for the next start.
+        if (!isMainUnreadable) engine().files.move(fileNameBackup, fileName);
     }
     Log("Load OK");
     return bytes;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "data/save_data.h"
 
@@ -28,9 +29,17 @@ public:
     static bool SaveGamedata(std::span<const std::uint8_t> sdata);
     /// NONE once a save has succeeded.
     static SaveProblem LastProblem();
-    /// The saved bytes, from a backup if only that is left; nothing when there is no save.
-    /// Throws when there is one that cannot be read.
+    /// The saved bytes, from the backup if the file is gone or cannot be read; nothing when there is no save,
+    /// or none that can be read (see `unreadable`). No more than an image's worth is read.
     static std::optional<Bytes> LoadGamedata();
+
+    /// A save that is there but cannot be read, which must not be taken for a first start.
+    struct UnreadableFile {
+        std::string path;
+        int error = 0; ///< an errno value
+    };
+    /// Set by LoadGamedata when it found no save that it could read, but one that it could not.
+    static inline std::optional<UnreadableFile> unreadable;
 };
 
 /// The player's record, and the way it gets to and from the disk.

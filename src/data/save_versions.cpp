@@ -9,6 +9,7 @@ namespace {
 constexpr int VOLUME_MAX = 10;
 constexpr int FALLBACK_VOLUME = 5;
 constexpr int PERCENT_PER_VOLUME = 10;
+constexpr int LAST_ROOM = 1; ///< the expanded room
 
 void DropImpossibleNotices(SaveData& save) {
     if (save.dogNotifNumber < 0 || save.dogNotifNumber > save.dogNotif.size()) save.dogNotifNumber = 0;
@@ -19,6 +20,41 @@ void MendCharacterIDs(auto& characters, int firstID) {
     for (int id = firstID; CharaStatus & character : characters) {
         if (character.isJoin) character.dogID = id;
         ++id;
+    }
+}
+
+/// Keeps, in order, the first `count` entries of a list that name something there is, with the entries of the
+/// tables that go along with it.
+template <int N>
+void KeepKnown(Table<int, N>& ids, int& count, auto isKnown, std::initializer_list<Table<int, N>*> along) {
+    int kept = 0;
+    for (int place = 0; place < count; ++place) {
+        if (!isKnown(ids[place])) continue;
+        ids[kept] = ids[place];
+        for (Table<int, N>* table : along) (*table)[kept] = (*table)[place];
+        ++kept;
+    }
+    count = kept;
+}
+
+/// Fields that later pick an entry of a table: a damaged file must not send them past its end.
+void MendIndices(SaveData& save) {
+    if (save.gameMode < GAME_MODE_DUTY || save.gameMode > GAME_MODE_UNCHOSEN) save.gameMode = GAME_MODE_UNCHOSEN;
+    if (save.gettingFuda != 0 && !GM->guestStatus.has(save.gettingFuda - GUEST_ID_BASE)) save.gettingFuda = 0;
+
+    const auto isItem = [](int id) { return GM->questItem.has(id); };
+    KeepKnown(save.haveItemList, save.haveItemNumber, isItem, {});
+    KeepKnown(save.haveExItemList, save.haveExItemNumber, isItem, {});
+    KeepKnown(save.haveWeaponList, save.haveWeaponNumber, [](int id) { return GM->weaponData.has(id); },
+              {&save.haveWeaponEquiper});
+    KeepKnown(save.haveArmorList, save.haveArmorNumber, [](int id) { return GM->armorData.has(id); },
+              {&save.haveArmorEquiper});
+    for (Table<int, 100>* wearers : {&save.haveWeaponEquiper, &save.haveArmorEquiper})
+        for (int& wearer : *wearers)
+            if (!GM->dogStatus.has(wearer)) wearer = SaveData::NOBODY;
+    for (DogStatus& dog : GM->dogStatus) {
+        if (!GM->weaponData.has(dog.equipWeaponID)) dog.equipWeaponID = 0;
+        if (!GM->armorData.has(dog.equipArmorID)) dog.equipArmorID = 0;
     }
 }
 
@@ -73,8 +109,13 @@ void SaveData::setLoadData() {
         if (*volume < 0 || *volume > VOLUME_MAX) *volume = FALLBACK_VOLUME;
     }
     if (useFoodID < FOOD_NONE || useFoodID > FOOD_LAST) useFoodID = foodCharge = 0;
+    if (backup_useFoodID < FOOD_NONE || backup_useFoodID > FOOD_LAST) backup_useFoodID = backup_foodCharge = 0;
+    // The room number picks one of the rooms there are.
+    for (int* room : {&roomNumber, &backup_roomNumber})
+        if (*room < 0 || *room > LAST_ROOM) *room = 0;
     if (useFoodID != FOOD_NONE) lastUseFoodID = useFoodID;
     DropImpossibleNotices(*this);
+    MendIndices(*this);
     MendCharacterIDs(GM->dogStatus, 0);
     for (DogStatus& dog : GM->dogStatus) {
         DogStatus::ResetDogStatus(dog);

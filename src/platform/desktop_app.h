@@ -2,6 +2,7 @@
 
 #include "platform/geometry.h"
 
+#include <functional>
 #include <string>
 
 struct DesktopApp {
@@ -16,3 +17,6 @@ struct DesktopApp {
 
 /// Opens the window and runs the app in it until it quits. Returns the process's exit status.
 int runDesktopApp(const DesktopApp& app);
+
+/// Tells the person at the desk why the app stopped: a message box, besides standard error. Tests replace it.
+extern std::function<void(const std::string& title, const std::string& text)> showFailureBox;

@@ -42,6 +42,31 @@ std::optional<Bytes> readWholeFile(const fs::path& path) {
     return bytes;
 }
 
+std::optional<Bytes> DataFolder::readStart(const std::string& name, std::size_t limit, int* error) const {
+    const auto failed = [error](int why) -> std::optional<Bytes> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    const int descriptor = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return failed(errno);
+    Bytes bytes(limit);
+    std::size_t length = 0;
+    while (length < limit) {
+        const ssize_t got = ::read(descriptor, bytes.data() + length, limit - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int why = errno; // a folder, or a disk that fails
+            ::close(descriptor);
+            return failed(why);
+        }
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    bytes.resize(length);
+    return bytes;
+}
+
 DataFolder::DataFolder(fs::path folder) : root(std::move(folder)) {
     std::error_code ignored;
     fs::create_directories(root, ignored);

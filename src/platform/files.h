@@ -20,6 +20,8 @@ public:
     /// When the file was last written; nothing when it is not there.
     std::optional<std::filesystem::file_time_type> modified(const std::string& name) const;
     std::optional<Bytes> read(const std::string& name) const;
+    /// The first `limit` bytes, or all of a shorter file. Nothing when it cannot be read, with the errno in `error`.
+    std::optional<Bytes> readStart(const std::string& name, std::size_t limit, int* error = nullptr) const;
     /// True once every byte is on the disk. A failed write may leave part of the file behind.
     bool write(const std::string& name, std::span<const std::uint8_t> bytes);
     /// Renames in one step, replacing `to`, and flushes the folder.

@@ -200,6 +200,9 @@ int SeatChoice::CheckCountFavo(int dogID) const {
 }
 
 void SeatChoice::CheckSetInuActionEnable() {
+    // The figures and the master data stay as they are after the first loading; building thirty figures again at
+    // every return from the background would only slow it.
+    if (GM->isGameDataLoaded) return;
     for (int n = 0; n < INU_NUMBER_MAX; ++n)
         if (GM->dogStatus[n].inData) RecordPoses(n, GM->dogPrefabName[n]);
     for (int n = 0; n < GM->subDogPrefabName.size(); ++n)

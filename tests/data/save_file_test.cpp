@@ -107,6 +107,38 @@ TEST_F(SaveFileTest, ShortAndLongFilesLoadAndAnEmptyOneGivesWayToTheBackup) {
     EXPECT_TRUE(files.read("savedata.bin") == image && !files.exists("savedata.bin.bak"));
 }
 
+TEST_F(SaveFileTest, AnUnreadableFileGivesWayToTheBackupAndIsNeverTakenForAFirstStart) {
+    SaveWith(7);
+    const Bytes image = save().savedata;
+    const std::filesystem::path main = files.pathOf("savedata.bin");
+    for (const bool hasBackup : {true, false}) {
+        SCOPED_TRACE(hasBackup ? "with a backup" : "without");
+        files.remove("savedata.bin");
+        std::filesystem::create_directory(main);
+        if (hasBackup) files.write("savedata.bin.bak", image);
+
+        EXPECT_EQ(MoneyAfterRestart(), hasBackup ? 7 : -1);
+        EXPECT_EQ(SaveDataManager::unreadable.has_value(), !hasBackup);
+        if (!hasBackup) {
+            EXPECT_EQ(SaveDataManager::unreadable->path, main.string());
+            EXPECT_EQ(SaveDataManager::unreadable->error, EISDIR);
+        }
+        // Both stay as they were, for the player to put right.
+        EXPECT_TRUE(std::filesystem::is_directory(main));
+        EXPECT_EQ(files.exists("savedata.bin.bak"), hasBackup);
+        std::filesystem::remove(main);
+        files.remove("savedata.bin.bak");
+    }
+}
+
+TEST_F(SaveFileTest, OnlyTheStartOfAHugeFileIsRead) {
+    SaveWith(7);
+    // A terabyte that takes no room on the disk: reading all of it would never end.
+    std::filesystem::resize_file(files.pathOf("savedata.bin"), std::uintmax_t{1} << 40);
+    EXPECT_EQ(MoneyAfterRestart(), 7);
+    EXPECT_FALSE(SaveDataManager::unreadable);
+}
+
 using LanguageTest = DataTest;
 
 TEST_F(LanguageTest, TheFileDecidesUnlessItNamesNoLanguage) {

@@ -285,12 +285,25 @@ TEST_F(SaveImageTest, ImpossibleValuesAreMended) {
                     save().listupQuestNumber, save().listupBattleNumber, save().satonGoodsNumber,
                     save().backup_satonGoodsNumber, save().oreiStockNumber, save().botanStockNumber,
                     save().albumDataNumber, save().orderedQuestNumber, save().orderedQuestSetDogs[1][0]}),
-              (Ints{200, 200, 100, 100, 100, 50, 50, 50, 100, 100, 240, 3, 4}));
+              (Ints{0, 0, 0, 0, 100, 50, 50, 50, 100, 100, 240, 3, 4})); // no item has the id 65535
+    EXPECT_EQ((Ints{save().roomNumber, save().backup_roomNumber, save().gameMode, save().gettingFuda,
+                    GM->dogStatus[1].equipWeaponID, GM->dogStatus[1].equipArmorID, save().backup_useFoodID}),
+              (Ints{0, 0, GAME_MODE_UNCHOSEN, 0, 0, 0, 0}));
     EXPECT_EQ((Ints{save().bgmVolume, save().seVolume, GP::gAp->bgmVolume, save().useFoodID, save().foodCharge,
                     save().lastUseFoodID, save().dogNotifNumber, save().itemSort[0]}),
               (Ints{5, 5, 50, 0, 0, 15, 0, 0}));
     EXPECT_EQ((Ints{GM->dogStatus[0].dogID, GM->dogStatus[0].isJoin, GM->dogStatus[0].b_status[0]}), (Ints{0, 0, 50}));
     EXPECT_EQ((Strings{GM->guestStatus[13].name, GM->guestStatus[14].name}), (Strings{"guest-en", ""}));
+}
+
+TEST_F(SaveImageTest, UnknownWeaponsLeaveTheListWithTheirWearersAndTheRestKeepTheirOrder) {
+    save().haveWeaponList[0] = 5, save().haveWeaponList[1] = 300, save().haveWeaponList[2] = 7;
+    save().haveWeaponEquiper[0] = 2, save().haveWeaponEquiper[1] = 1, save().haveWeaponEquiper[2] = 40;
+    save().haveWeaponNumber = 3;
+    save().setLoadData();
+    EXPECT_EQ((Ints{save().haveWeaponNumber, save().haveWeaponList[0], save().haveWeaponList[1],
+                    save().haveWeaponEquiper[0], save().haveWeaponEquiper[1]}),
+              (Ints{2, 5, 7, 2, SaveData::NOBODY}));
 }
 
 TEST_F(SaveImageTest, NoiseOfAnyLengthDecodesAndEncodesAgain) {

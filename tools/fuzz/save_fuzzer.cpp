@@ -1,45 +1,151 @@
-// Damages the save of a game that is well under way, then loads it and lets a day pass.
-// The input is a list of changes, four bytes each: section, place within it (two bytes), new value.
+// Damages the save of a game that is well under way and lets the running game load it, as after a day away.
+// The input's first byte picks one of the prepared saves; then come
+// changes of four bytes each: the section, the place within it (two bytes, wrapped to the section's size) and the
+// new value. So every byte of every section can be reached. One input in many, by its hash, goes on into the room.
 
 #include "control/game_manager.h"
+#include "control/gevent.h"
+#include "frame/services.h"
 #include "playthrough/playthrough.h"
+#include "playthrough/screen.h"
+#include "room/flow.h"
 
 namespace {
 
-struct SoundSave {
+constexpr std::int64_t DAY = 24 * 60 * 60;
+/// The first byte behind the last section.
+constexpr int LAID_OUT = 66838;
+/// One input in this many goes on into the room, which costs a hundred times more than the rest.
+constexpr int ROOM_VISIT_EVERY = 256;
+/// Long enough for the room's figures to take their seats.
+constexpr int ROOM_FRAMES = 30;
+
+struct PreparedSave {
     Bytes image;
-    Table<int, SaveData::LENGTH> sections;
-    Clock clock{0};
+    std::int64_t savedAt = 0;
 };
 
-SoundSave playAWeek(const std::string& tutorial) {
+PreparedSave playAWeek(const std::string& tutorial) {
     Playthrough play({}, "");
     play.runFile("tests/playthroughs/story/common/" + tutorial);
     play.run({{"", {"live", "7"}}});
     GM->AutoSave();
-    return {GM->player->savedata, GM->player->sPoses, play.player.device().clock};
+    return {GM->player->savedata, play.player.device().clock.localSeconds()};
+}
+
+int SectionSize(int section) {
+    const Table<int, SaveData::LENGTH>& starts = GM->player->sPoses;
+    int end = LAID_OUT;
+    for (const int start : starts)
+        if (start > starts[section]) end = std::min(end, start);
+    return end - starts[section];
+}
+
+/// Decides which inputs visit the room. A byte of their own would soon be set by every input kept, since the room
+/// reaches more code; a hash changes with every mutation.
+std::uint32_t Hash(std::span<const std::uint8_t> input) {
+    std::uint32_t hash = 2166136261u;
+    for (const std::uint8_t byte : input) hash = (hash ^ byte) * 16777619u;
+    return hash;
+}
+
+bool IsRoomUp() {
+    return GM->nowGameEvent == MAINROOM && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
+}
+
+/// The loading has stopped to say something, or to ask.
+bool IsLoadingHeld() {
+    return GM->nowGameEvent == START_LOADING && (!tappables().empty() || !messageText().empty());
+}
+
+/// One game that stays up from input to input, with the saves prepared once.
+class Loader {
+public:
+    Loader() : saves{playAWeek("duty_tutorial.play"), playAWeek("collect_tutorial.play")} {
+        Prepare(saves[0], saves[0].image);
+        player.start();
+        player.waitUntil(IsRoomUp, "the room");
+    }
+
+    void Run(const std::uint8_t* data, std::size_t size) {
+        if (size == 0) return;
+        const PreparedSave& save = saves[data[0] % 2];
+        const bool intoRoom = Hash({data, size}) % ROOM_VISIT_EVERY == 0;
+        Bytes image = save.image;
+        for (++data, --size; size >= 4; data += 4, size -= 4) {
+            const int section = data[0] % SaveData::LENGTH;
+            image[GM->player->sPoses[section] + (data[1] << 8 | data[2]) % SectionSize(section)] = data[3];
+        }
+        try {
+            if (intoRoom) {
+                LoadIntoRoom(save, image);
+            } else {
+                Prepare(save, image);
+                LoadInPlace();
+            }
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("{}\n{}", failure.what(), player.describeState()));
+        }
+    }
+
+private:
+    void Prepare(const PreparedSave& save, const Bytes& image) {
+        DataFolder(player.device().dataFolder).write(SaveDataManager::fileName, image);
+        Clock& clock = player.device().clock;
+        clock.shift(save.savedAt + DAY - clock.localSeconds());
+    }
+
+    /// The whole way, as after coming back from the background, to the room or to what holds the loading up.
+    void LoadIntoRoom(const PreparedSave& save, const Bytes& image) {
+        GM->ResetGame();
+        // The reset has saved what was in memory; the damaged image goes in after it.
+        Prepare(save, image);
+        player.waitUntil([] { return IsRoomUp() || IsLoadingHeld(); }, "the room or a question");
+        if (IsRoomUp()) return player.runFrames(ROOM_FRAMES);
+        // The question waits for a player, and the inputs that follow need a room: start again from a sound save.
+        Prepare(save, save.image);
+        player.start();
+        player.waitUntil(IsRoomUp, "the room");
+    }
+
+    /// What the loading does with the save, without its screens or the frames between its phases.
+    static void LoadInPlace() {
+        GM->LoadGameSaveData();
+        if (GM->isNoSaveData) return;
+        if (IsCollectMode()) GM->CheckJoinNewDog();
+        GM->ResetBlankSpotGoods();
+        GM->isEnableETime = GM->SetElapsedTime();
+        GM->mathInusPhase = GM->mathInusCounter = 0;
+        while (!(IsDutyMode() ? GM->MathInus() : GM->MathInus_AT())) {
+        }
+        GM->CheckChangeFlag();
+        GM->CheckGoodsUsingDog();
+        GM->player->setSaveData();
+        GM->RecheckDogNotifs();
+        if (IsDutyMode()) {
+            GM->CheckGuestEntry();
+            GM->CheckSubDogEntry();
+        }
+    }
+
+    Player player;
+    PreparedSave saves[2];
+};
+
+Loader& TheLoader() {
+    static Loader loader;
+    return loader;
 }
 
 } // namespace
 
+// The saves are prepared before the first input, so that no input's time limit counts the week of play.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheLoader();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const SoundSave saves[] = {playAWeek("duty_tutorial.play"), playAWeek("collect_tutorial.play")};
-    const SoundSave& sound = saves[size % 2];
-
-    Bytes image = sound.image;
-    for (; size >= 4; data += 4, size -= 4) {
-        const int place = sound.sections[data[0] % SaveData::LENGTH] + (data[1] % 32 << 8 | data[2]);
-        if (image.has(place)) image[place] = data[3];
-    }
-
-    Player player;
-    player.device().clock = sound.clock;
-    player.device().clock.shift(24 * 60 * 60);
-    DataFolder(player.device().dataFolder).write(SaveDataManager::fileName, image);
-    player.start();
-    player.waitUntil(
-        [] { return GM && (GM->nowGameEvent == MAINROOM || !tappables().empty() || !messageText().empty()); },
-        "the end of the loading");
-    player.runFrames(30);
+    TheLoader().Run(data, size);
     return 0;
 }

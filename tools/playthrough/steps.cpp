@@ -78,6 +78,12 @@ const StepKind renameFile(
         std::filesystem::rename(folder / step.text(1), folder / step.text(2));
     },
     StepKind::Nothing);
+const StepKind makeFolder(
+    "make_folder",
+    [](Playthrough& play, const Step& step) {
+        std::filesystem::create_directories(play.player.device().dataFolder / step.text(1));
+    },
+    StepKind::Nothing);
 const StepKind addScene("add_scene", [](Playthrough& play, const Step& step) {
     engine().scene.loadAdditive(step.text(1));
     play.player.runFrames(2);

@@ -82,6 +82,9 @@ void run(const DesktopApp& app) {
     Settings settings;
     settings.overrideFrom(xdgFolder("XDG_CONFIG_HOME", ".config") / app.id / "settings.yaml");
     const fs::path dataFolder = xdgFolder("XDG_DATA_HOME", ".local/share") / app.id;
+    if (std::error_code error; !fs::create_directories(dataFolder, error) && error)
+        throw std::runtime_error(
+            fmt::format("The data folder {} cannot be made: {}.", dataFolder.string(), error.message()));
     const FolderLock lock(dataFolder);
     if (!lock.held()) throw std::runtime_error(app.title + " is already running.");
 
@@ -100,12 +103,20 @@ void run(const DesktopApp& app) {
 
 } // namespace
 
+std::function<void(const std::string&, const std::string&)> showFailureBox = [](const std::string& title,
+                                                                                const std::string& text) {
+    // Works without a window, and before the video is set up; where there is no desktop it fails quietly.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+};
+
 int runDesktopApp(const DesktopApp& app) {
     try {
         run(app);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         logging::write(error.what());
+        // Most such failures come before the window, where standard error is all there is otherwise.
+        showFailureBox(app.title, fmt::format("起動できませんでした。\nThe game could not start.\n\n{}", error.what()));
         return EXIT_FAILURE;
     }
 }
