@@ -143,6 +143,15 @@ TEST_F(DebugTest, TheDebugButtonsLeaveEveryWindowsCloseButtonFree) {
                               .empty();
         return found;
     };
+    // Nor do they lie under the testers' own lines in the corner.
+    player.runFrames(1);
+    for (const char* line : {"scene", "state"}) {
+        const NodeRef text = GM->DebugFieldObject->findChild(line);
+        const Rect drawn = text->worldTransform().bounds(text->get<Label>()->localBounds());
+        for (const char* debug : {"testButton", "debug_flag_button", "MessageSkipButton"})
+            EXPECT_TRUE(Target(debug).matches()[0]->get<BoxCollider>()->bounds().intersection(drawn).empty())
+                << debug << " under " << line;
+    }
     for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) {
         player.tap(Target(step));
         EXPECT_EQ(overlapping(), 0) << step;
