@@ -12,7 +12,9 @@ SCRIPT_TYPE(GOS_DispTranferCode, NodeScript) {
 }
 
 void GOS_Savedata_Download_Window::StartInput(int pos) {
-    engine().keyboard.open({.characterLimit = IdCode::ID_CODE_LENGTH, .capitals = true});
+    // The keyboard opens empty; its Cancel leaves the field as it was.
+    engine().keyboard.open(
+        {.characterLimit = IdCode::ID_CODE_LENGTH, .capitals = true, .cancelText = codeButton[pos]->text});
     isInputPos = pos;
     isInputing = true;
 }
@@ -24,7 +26,8 @@ void GOS_Savedata_Download_Window::tick() {
         codeButton[isInputPos]->text = GM->CheckUseMoji(keyboard.text());
         isInputing = false;
     } else if (!keyboard.visible() && GP::gSys->checkClick()) {
-        keyboard.reopen();
+        // Back on what was typed, without the limit; a code that is too long is refused when it is sent.
+        keyboard.open({.text = keyboard.text(), .capitals = true, .cancelText = codeButton[isInputPos]->text});
     }
 }
 

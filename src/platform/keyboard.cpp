@@ -50,7 +50,7 @@ SCRIPT_TYPE(TextField, NodeScript) {
 void Keyboard::open(KeyboardOptions options) {
     close();
     entry = std::move(options);
-    startText = entry.text;
+    startText = entry.cancelText.value_or(entry.text);
     currentStatus = Status::Visible;
     field = SystemOverlay::open(entry.multiline ? "Prefabs/Platform/TextArea" : "Prefabs/Platform/TextField");
 }

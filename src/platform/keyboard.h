@@ -2,6 +2,7 @@
 
 #include "platform/ref.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ struct KeyboardOptions {
     std::vector<std::string> longWords;
     /// Letters are taken as capitals, for codes whose alphabet has only those.
     bool capitals = false;
+    /// What the sheet's Cancel answers with, when the entry opens empty over a text that should stay.
+    std::optional<std::string> cancelText;
 };
 
 /// The on-screen keyboard. On a desktop it is a text field over the game, with IME input.
@@ -47,7 +50,7 @@ public:
 
 private:
     KeyboardOptions entry;
-    /// What the entry was opened with; a reopening keeps it.
+    /// What Cancel answers with: the text the entry was opened with, unless told otherwise; a reopening keeps it.
     std::string startText;
     std::string composing;
     Status currentStatus = Status::Closed;

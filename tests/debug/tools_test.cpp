@@ -129,21 +129,32 @@ TEST_F(DebugTest, AReloadSaysThatTheToolsAreOnUntilTheRoomIsBeingBuilt) {
     EXPECT_TRUE(!mark || !mark->node->activeSelf());
 }
 
-TEST_F(DebugTest, TheDebugButtonsLeaveEveryWindowsCloseButtonFree) {
+TEST_F(DebugTest, TheDebugButtonsCoverNoWindowsButtonNorTheTestersLines) {
     Show(GM->unloadsSOM->MessageSkipButton);
     const auto overlapping = [] {
         int found = 0;
         for (const char* debug : {"testButton", "debug_flag_button", "MessageSkipButton"})
-            for (const NodeRef close : Target("closeButton").matches())
-                found += !Target(debug)
-                              .matches()[0]
-                              ->get<BoxCollider>()
-                              ->bounds()
-                              .intersection(close->get<BoxCollider>()->bounds())
-                              .empty();
+            for (const char* theirs : {"closeButton", "penButton"})
+                for (const NodeRef close : Target(theirs).matches())
+                    found += !Target(debug)
+                                  .matches()[0]
+                                  ->get<BoxCollider>()
+                                  ->bounds()
+                                  .intersection(close->get<BoxCollider>()->bounds())
+                                  .empty();
         return found;
     };
-    for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) {
+    // Nor do they lie under the testers' own lines in the corner.
+    player.runFrames(1);
+    for (const char* line : {"scene", "state"}) {
+        const NodeRef text = GM->DebugFieldObject->findChild(line);
+        const Rect drawn = text->worldTransform().bounds(text->get<Label>()->localBounds());
+        for (const char* debug : {"testButton", "debug_flag_button", "MessageSkipButton"})
+            EXPECT_TRUE(Target(debug).matches()[0]->get<BoxCollider>()->bounds().intersection(drawn).empty())
+                << debug << " under " << line;
+    }
+    for (const char* step : {"BTN_MENU:99", "BTN_MENU:1", "statusEntry", "BTN_SELECT:0", "BTN_CLOSE", "BTN_CLOSE",
+                             "BTN_CLOSE", "BTN_MENU:3", "goodsShopButton"}) {
         player.tap(Target(step));
         EXPECT_EQ(overlapping(), 0) << step;
     }

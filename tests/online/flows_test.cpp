@@ -167,6 +167,31 @@ TEST_F(FlowTest, FeedbackKeepsWhatWasTypedAndSendsItWhole) {
     EXPECT_EQ(real.ask("feedback", "SELECT group_concat(device, '|') FROM feedback"), "Linux\ndesktop|");
 }
 
+TEST_F(FlowTest, ACodeFieldTakesCapitalsAndKeepsItsCodeWhenTheKeyboardIsCancelled) {
+    OpenConnectScreen();
+    Tap({"BTN_SELECT:12", "BTN_SELECT:21", "codeField1"});
+    engine().keyboard.type("k7rm2xh9z");
+    Tap({"keyboardDone"});
+    const Ref<Label> field = SceneNode::findActive("codeField1/typed")->get<Label>();
+    EXPECT_EQ(field->text, "K7RM2XH9");
+
+    Tap({"codeField1"});
+    EXPECT_EQ(engine().keyboard.text(), "");
+    engine().keyboard.type("zz");
+    Tap({"keyboardCancel"});
+    EXPECT_EQ(field->text, "K7RM2XH9");
+
+    // Hidden without an answer, it comes back on the next tap with what was typed, and no limit.
+    Tap({"codeField1"});
+    engine().keyboard.type("ab");
+    engine().keyboard.finish(Keyboard::Status::Canceled);
+    player.runFrames(5);
+    player.tapAt({0, 0});
+    engine().keyboard.type("cdefghij");
+    Tap({"keyboardDone"});
+    EXPECT_EQ(field->text, "ABCDEFGHIJ");
+}
+
 TEST_F(FlowTest, AnAdThatCannotBeShownIsReplaced) {
     AdsManager& ads = *GM->unloadsSOM->adsManager;
     ASSERT_TRUE(ads.checkOnReady());
