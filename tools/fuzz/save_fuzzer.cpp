@@ -1,5 +1,6 @@
-// Damages the save of a game that is well under way and lets the running game load it, as after a day away.
-// The input's first byte picks one of the prepared saves; then come
+// Damages the save of a game that is well under way and lets the running game load it, as after some time away.
+// The input's first byte picks one of the prepared saves (its lowest bit) and the time away (the next four: none of
+// them set is a day, else that many steps of five minutes, so that most inputs cost little); then come
 // changes of four bytes each: the section, the place within it (two bytes, wrapped to the section's size) and the
 // new value. So every byte of every section can be reached. One input in many, by its hash, goes on into the room.
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::int64_t DAY = 24 * 60 * 60;
+constexpr std::int64_t DAY = 24 * 60 * 60, STEP = 5 * 60;
 /// The first byte behind the last section.
 constexpr int LAID_OUT = 66838;
 /// One input in this many goes on into the room, which costs a hundred times more than the rest.
@@ -70,6 +71,8 @@ public:
     void Run(const std::uint8_t* data, std::size_t size) {
         if (size == 0) return;
         const PreparedSave& save = saves[data[0] % 2];
+        const int steps = data[0] >> 1 & 0x0F;
+        away = steps == 0 ? DAY : steps * STEP;
         const bool intoRoom = Hash({data, size}) % ROOM_VISIT_EVERY == 0;
         Bytes image = save.image;
         for (++data, --size; size >= 4; data += 4, size -= 4) {
@@ -92,7 +95,7 @@ private:
     void Prepare(const PreparedSave& save, const Bytes& image) {
         DataFolder(player.device().dataFolder).write(SaveDataManager::fileName, image);
         Clock& clock = player.device().clock;
-        clock.shift(save.savedAt + DAY - clock.localSeconds());
+        clock.shift(save.savedAt + away - clock.localSeconds());
     }
 
     /// The whole way, as after coming back from the background, to the room or to what holds the loading up.
@@ -130,9 +133,12 @@ private:
 
     Player player;
     PreparedSave saves[2];
+    std::int64_t away = DAY;
 };
 
 Loader& TheLoader() {
+    // Every input writes and flushes a save: in a folder in memory that costs little.
+    if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
     static Loader loader;
     return loader;
 }
