@@ -54,6 +54,7 @@ void TellUnreadable(const SaveDataManager::UnreadableFile& file) {
     const Text why =
         file.error == EACCES || file.error == EPERM ? Text{"読み取りの権限がありません", "No permission to read it."}
         : file.error == EISDIR ? Text{"ファイルではなくフォルダです", "It is a folder, not a file."}
+        : file.error == EINVAL ? Text{"ふつうのファイルではありません", "It is not an ordinary file."}
                                : Text{"ディスクが読み取りをうけつけません", "The disk refused to read it."};
     const Text told{"セーブデータを読みこめません%r{}%w%c{}%w%cデータはそのまま残してあります%r"
                     "読めるようにしてからタップすると%rもう一度読みこみます%w",

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -47,15 +48,27 @@ std::optional<Bytes> DataFolder::readStart(const std::string& name, std::size_t 
         if (error) *error = why;
         return std::nullopt;
     };
-    const int descriptor = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (const int injected = injectReadError ? injectReadError(name) : 0) return failed(injected);
+    // Not blocking: opening a pipe would wait for a writer for ever.
+    const int descriptor = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return failed(errno);
+    // A pipe or a device in the file's place is not a save either.
+    struct stat status {};
+    const int refused = ::fstat(descriptor, &status) != 0 ? errno
+                        : S_ISDIR(status.st_mode)         ? EISDIR
+                        : !S_ISREG(status.st_mode)        ? EINVAL
+                                                          : 0;
+    if (refused != 0) {
+        ::close(descriptor);
+        return failed(refused);
+    }
     Bytes bytes(limit);
     std::size_t length = 0;
     while (length < limit) {
         const ssize_t got = ::read(descriptor, bytes.data() + length, limit - length);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            const int why = errno; // a folder, or a disk that fails
+            const int why = errno; // a disk that fails
             ::close(descriptor);
             return failed(why);
         }

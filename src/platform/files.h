@@ -48,6 +48,9 @@ public:
     /// way, as on a full disk), and a throw stands for the process being stopped there.
     std::function<bool(Operation, const std::string& name)> injectFailure;
     int injectedError = ENOSPC;
+    /// For tests, asked before each read: an errno value fails it, as a file that may not be read does (the
+    /// tests run as a user whom no permission stops).
+    std::function<int(const std::string& name)> injectReadError;
 
 private:
     bool failsNow(Operation operation, const std::string& name) const;

@@ -1,6 +1,8 @@
 #include "data/language_scripts.h"
 #include "data_test.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 class SaveFileTest : public DataTest {
@@ -111,23 +113,45 @@ TEST_F(SaveFileTest, AnUnreadableFileGivesWayToTheBackupAndIsNeverTakenForAFirst
     SaveWith(7);
     const Bytes image = save().savedata;
     const std::filesystem::path main = files.pathOf("savedata.bin");
-    for (const bool hasBackup : {true, false}) {
-        SCOPED_TRACE(hasBackup ? "with a backup" : "without");
-        files.remove("savedata.bin");
-        std::filesystem::create_directory(main);
-        if (hasBackup) files.write("savedata.bin.bak", image);
+    struct Kind {
+        const char* what;
+        std::function<void()> make;
+        int error;
+    };
+    const Kind kinds[] = {
+        {"a folder", [&] { std::filesystem::create_directory(main); }, EISDIR},
+        // Opening a pipe for reading waits for a writer, which never comes.
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(main.c_str(), 0600), 0); }, EINVAL},
+        {"a file that may not be read",
+         [&] {
+             files.write("savedata.bin", image);
+             files.injectReadError = [](const std::string& name) { return name == "savedata.bin" ? EACCES : 0; };
+         },
+         EACCES},
+    };
+    for (const Kind& kind : kinds) {
+        for (const bool hasBackup : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", kind.what, hasBackup ? "with a backup" : "without"));
+            files.remove("savedata.bin");
+            kind.make();
+            if (hasBackup) files.write("savedata.bin.bak", image);
+            const auto kept = std::filesystem::status(main).type();
 
-        EXPECT_EQ(MoneyAfterRestart(), hasBackup ? 7 : -1);
-        EXPECT_EQ(SaveDataManager::unreadable.has_value(), !hasBackup);
-        if (!hasBackup) {
-            EXPECT_EQ(SaveDataManager::unreadable->path, main.string());
-            EXPECT_EQ(SaveDataManager::unreadable->error, EISDIR);
+            ColdStart();
+            GM->LoadGameSaveData();
+            EXPECT_EQ(GM->isNoSaveData ? -1 : save().haveMoney, hasBackup ? 7 : -1);
+            EXPECT_EQ(SaveDataManager::unreadable.has_value(), !hasBackup);
+            if (!hasBackup) {
+                EXPECT_EQ(SaveDataManager::unreadable->path, main.string());
+                EXPECT_EQ(SaveDataManager::unreadable->error, kind.error);
+            }
+            // Both stay as they were, for the player to put right.
+            EXPECT_EQ(std::filesystem::status(main).type(), kept);
+            EXPECT_EQ(files.exists("savedata.bin.bak"), hasBackup);
+            files.injectReadError = nullptr;
+            std::filesystem::remove(main);
+            files.remove("savedata.bin.bak");
         }
-        // Both stay as they were, for the player to put right.
-        EXPECT_TRUE(std::filesystem::is_directory(main));
-        EXPECT_EQ(files.exists("savedata.bin.bak"), hasBackup);
-        std::filesystem::remove(main);
-        files.remove("savedata.bin.bak");
     }
 }
 
