@@ -24,7 +24,12 @@ float BannerY(float height) {
     const Ref<SceneObjectManager_MainRoom> room = GM->objMG;
     const bool isWindowOpen = room && room->node->activeInHierarchy() && !room->menuButton->activeSelf() &&
                               !room->returnButton->activeSelf() && !GP::gMes->isActive;
-    return isWindowOpen ? height / 2 + BANNER_FOOT_MARGIN - GP::g->screenHeight / 2 : BANNER_Y;
+    if (!isWindowOpen) return BANNER_Y;
+    // A scene's skip button stands in that corner; a long banner would run under it.
+    float foot = -GP::g->screenHeight / 2;
+    const NodeRef skip = GM->unloadsSOM->skipButton;
+    if (skip->activeInHierarchy()) foot = skip->get<BoxCollider>()->bounds().max().y;
+    return foot + BANNER_FOOT_MARGIN + height / 2;
 }
 
 } // namespace

@@ -334,6 +334,17 @@ TEST_F(MainRoomTest, ABannerOverAShopLeavesItsTitleAndButtonsInView) {
         EXPECT_TRUE(shown.intersection(Target(button).matches()[0]->get<BoxCollider>()->bounds()).empty()) << button;
 }
 
+TEST_F(MainRoomTest, ABannerInAScenesCornerKeepsAboveItsSkipButton) {
+    GM->HideMenuButton();
+    player.runFrames();
+    // As while a scene runs, which shows the skip button in the corner.
+    Show(GM->unloadsSOM->skipButton);
+    GM->DispSystemMessage("Chapter One: The Long Rain, and a good deal more", true);
+    const Rect shown = GM->unloadsSOM->sysMesWindow->get<SpriteRenderer>()->bounds();
+    EXPECT_TRUE(shown.intersection(GM->unloadsSOM->skipButton->get<BoxCollider>()->bounds()).empty());
+    EXPECT_LT(shown.y, 0); // still at the foot, clear of the scene above
+}
+
 TEST_F(MainRoomTest, ThePickedGoodsSaysWhichSpotItNeeds) {
     for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) Tap(step);
     EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge"));
