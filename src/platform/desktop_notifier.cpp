@@ -5,14 +5,6 @@
 
 #include <libnotify/notify.h>
 
-namespace {
-
-std::string pictureFile(const std::string& path) {
-    return resources::root() / (path + ".png");
-}
-
-} // namespace
-
 /// Most desktops read the text as markup, and it may hold a name that the player typed.
 std::string DesktopNotifier::plainText(const std::string& text) {
     GList* abilities = notify_get_server_caps();
@@ -31,9 +23,10 @@ DesktopNotifier::~DesktopNotifier() {
 }
 
 void DesktopNotifier::show(const Notification& notification) {
-    NotifyNotification* bubble = notify_notification_new(
-        notification.title.c_str(), plainText(notification.text).c_str(), pictureFile(notification.smallIcon).c_str());
-    notify_notification_set_hint_string(bubble, "image-path", pictureFile(notification.largeIcon).c_str());
+    NotifyNotification* bubble =
+        notify_notification_new(notification.title.c_str(), plainText(notification.text).c_str(),
+                                resources::pictureFile(notification.smallIcon).c_str());
+    notify_notification_set_hint_string(bubble, "image-path", resources::pictureFile(notification.largeIcon).c_str());
     notify_notification_set_urgency(bubble, notification.isImportant ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
     if (notify_notification_show(bubble, nullptr)) return shown.push_back(bubble);
     Log("The desktop did not take the notification \"{}\"", notification.title);

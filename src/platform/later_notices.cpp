@@ -16,10 +16,6 @@ namespace {
 
 constexpr auto COMMAND_PATIENCE = std::chrono::seconds(3);
 
-std::string pictureFile(const std::string& path) {
-    return resources::root() / (path + ".png");
-}
-
 /// The service manager expands $NAME in a command line; "$$" is a plain "$".
 std::string literally(const std::string& text) {
     return replaceAll(text, "$", "$$");
@@ -79,8 +75,8 @@ bool LaterNotices::schedule(const Notification& notification, std::int64_t secon
         "notify-send",
         "--app-name=" + literally(appName),
         notification.isImportant ? "--urgency=normal" : "--urgency=low",
-        "--icon=" + literally(pictureFile(notification.smallIcon)),
-        "--hint=string:image-path:" + literally(pictureFile(notification.largeIcon)),
+        "--icon=" + literally(resources::pictureFile(notification.smallIcon).string()),
+        "--hint=string:image-path:" + literally(resources::pictureFile(notification.largeIcon).string()),
         "--",
         literally(notification.title),
         literally(notification.text),

@@ -58,6 +58,10 @@ std::optional<std::string> resources::text(const std::string& path) {
     return std::string(content->begin(), content->end());
 }
 
+fs::path resources::pictureFile(const std::string& path) {
+    return root() / (path + ".png");
+}
+
 SpriteRef resources::sprite(const std::string& path) {
     static const auto sprites = readSpriteIndex();
     const auto found = sprites.find(path);

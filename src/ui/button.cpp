@@ -106,42 +106,41 @@ bool buttonAction::checkOnWindowClick() const {
     return IsInClip(touch.ppClickX[touch.ctPP], touch.ppClickY[touch.ctPP]);
 }
 
-bool buttonAction::FetchCorners() {
+std::optional<std::array<Vec2, 4>> buttonAction::TurnedQuad() const {
     const Ref<RectLayout> layout = get<RectLayout>();
-    if (!layout || node->worldRotation() == 0) return false;
-    corners = layout->worldCorners();
-    return true;
+    if (!layout || node->worldRotation() == 0) return std::nullopt;
+    const std::array<Vec3, 4> corners = layout->worldCorners();
+    return std::array<Vec2, 4>{corners[0].xy(), corners[1].xy(), corners[2].xy(), corners[3].xy()};
 }
 
-bool buttonAction::IsPressedInCorners() {
+template <class Meets> bool buttonAction::AnyFingerDown(Meets meets) {
     TouchInput& touch = *GP::gSys;
-    const std::array<Vec2, 4> quad{corners[0].xy(), corners[1].xy(), corners[2].xy(), corners[3].xy()};
     for (int slot = 0; slot < TouchSlots::TOUCH_MAX; ++slot) {
         touch.ctPP = slot;
-        if (touch.checkTouchOne(slot) && touch.checkStartPolygon(quad, 4) && touch.checkStartPolygonOne(slot, quad, 4))
-            return true;
+        if (touch.checkTouchOne(slot) && meets(touch, slot)) return true;
     }
     return false;
 }
 
-bool buttonAction::IsCornersCovered() {
-    TouchInput& touch = *GP::gSys;
-    const std::array<Vec2, 4> quad{corners[0].xy(), corners[1].xy(), corners[2].xy(), corners[3].xy()};
-    for (int slot = 0; slot < TouchSlots::TOUCH_MAX; ++slot) {
-        touch.ctPP = slot;
-        if (touch.checkTouchOne(slot) && touch.checkTouchPolygon(quad, 4, TouchSlots::PATH_POINTS)) return true;
-    }
-    return false;
+bool buttonAction::IsPressedInQuad(const std::array<Vec2, 4>& quad) {
+    return AnyFingerDown([&](const TouchInput& touch, int slot) {
+        return touch.checkStartPolygon(quad, 4) && touch.checkStartPolygonOne(slot, quad, 4);
+    });
+}
+
+bool buttonAction::IsQuadCovered(const std::array<Vec2, 4>& quad) {
+    return AnyFingerDown(
+        [&](const TouchInput& touch, int) { return touch.checkTouchPolygon(quad, 4, TouchSlots::PATH_POINTS); });
 }
 
 void buttonAction::TestBox() {
     TouchInput& touch = *GP::gSys;
     // A turned box is pressed and left where it is drawn; a click still counts inside its upright rectangle.
-    const bool isTurned = FetchCorners();
-    if (isTurned ? IsPressedInCorners()
-                 : touch.checkStartRect(colRect) && colRect.contains(touch.ppEx[touch.ctPP], touch.ppEy[touch.ctPP]))
+    const std::optional<std::array<Vec2, 4>> quad = TurnedQuad();
+    if (quad ? IsPressedInQuad(*quad)
+             : touch.checkStartRect(colRect) && colRect.contains(touch.ppEx[touch.ctPP], touch.ppEy[touch.ctPP]))
         isPressing = checkOnWindowTouch();
-    if (isTurned ? !IsCornersCovered() : !IsBoxCovered()) {
+    if (quad ? !IsQuadCovered(*quad) : !IsBoxCovered()) {
         pressingTimer = 0;
         isPressing = false;
     }

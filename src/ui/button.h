@@ -6,6 +6,9 @@
 #include "platform/label.h"
 #include "tamlib/int_rect.h"
 
+#include <array>
+#include <optional>
+
 /// Every tappable control. It reports an id and a value to the game manager and never calls a screen itself.
 /// Its node carries the collider of its kind, and the button owns the node's scale.
 class buttonAction : public PrefabObject {
@@ -58,8 +61,6 @@ public:
     Vec2 defSize, offPos;
     float radius = 0;
     IntRect colRect, clipRect;
-    /// The node's corners in the world while it is turned and carries a RectLayout, for the press and leaving tests.
-    std::array<Vec3, 4> corners{};
     bool isClipping = false;
     bool isGlayOut = false;
     bool isPressing = false, isClicking = false, isTouching = false, isHoldClicking = false, isLongPress = false;
@@ -74,11 +75,13 @@ private:
     bool IsBox() const { return bType == BOX || bType == BOX_TOUCH; }
     bool IsInClip(int x, int y) const { return !isClipping || clipRect.contains(x, y); }
     bool IsBoxCovered() const;
-    /// Whether the node is turned and carries a RectLayout; fetches its corners when it does.
-    bool FetchCorners();
-    /// A finger that is down began in the turned box and is in it now; leaves that finger in `ctPP`.
-    bool IsPressedInCorners();
-    bool IsCornersCovered();
+    /// The node's corners in the world while it is turned and carries a RectLayout; none while it is upright.
+    std::optional<std::array<Vec2, 4>> TurnedQuad() const;
+    /// Whether a finger that is down meets `meets(touch, slot)`; leaves the last finger tried in `ctPP`.
+    template <class Meets> bool AnyFingerDown(Meets meets);
+    /// A finger that is down began in the turned box and is in it now.
+    bool IsPressedInQuad(const std::array<Vec2, 4>& quad);
+    bool IsQuadCovered(const std::array<Vec2, 4>& quad);
     /// Whether the finger that the last test found is, or clicked, inside the clip.
     bool checkOnWindowTouch() const;
     bool checkOnWindowClick() const;
