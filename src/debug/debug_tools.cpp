@@ -9,8 +9,13 @@ namespace {
 
 constexpr float UNMEASURED_FPS = 100000;
 
+/// The settings' word for this key.
+const std::string& WordOf(const std::string& key) {
+    return engine().settings.text("debug.words." + key);
+}
+
 bool IsWord(const std::string& name, const std::string& key) {
-    return name == engine().settings.text("debug.words." + key);
+    return name == WordOf(key);
 }
 
 void EnterDebugMode() {
@@ -24,8 +29,7 @@ void EnterDebugMode() {
 
 std::vector<std::string> DebugTools::DebugWords() const {
     std::vector<std::string> words;
-    for (const char* key : {"shop", "tools", "toolsAndSkip"})
-        words.push_back(engine().settings.text("debug.words." + std::string(key)));
+    for (const char* key : {"shop", "tools", "toolsAndSkip"}) words.push_back(WordOf(key));
     std::erase(words, "");
     return words;
 }
