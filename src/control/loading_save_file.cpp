@@ -91,8 +91,7 @@ void CreateNewSave() {
     GM->LoadGameSaveData();
     GM->eventPhase = LOAD_CHECK_SAVE;
     if (isSaved) return;
-    GM->toldProblem = SaveDataManager::LastProblem();
-    TalkThen(SaveKeeping::SaveProblemTalk(GM->toldProblem), LOAD_CHECK_SAVE);
+    TalkThen(GM->SaveProblemTalk(), LOAD_CHECK_SAVE);
 }
 
 /// These questions have no backdrop to tap: only the button and the back key say no.

@@ -41,8 +41,7 @@ void FailToConnect() {
 /// The download came, but this disk would not take it: saying that the connection failed would send the player
 /// looking in the wrong place.
 void FailToStore() {
-    GM->toldProblem = SaveDataManager::LastProblem();
-    GP::gEvt->ms_EV_SYSTEM_TALK(SaveKeeping::SaveProblemTalk(GM->toldProblem) + "%F");
+    GP::gEvt->ms_EV_SYSTEM_TALK(GM->SaveProblemTalk() + "%F");
     BackToCodeEntry();
 }
 

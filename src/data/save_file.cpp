@@ -134,8 +134,9 @@ std::string SaveKeeping::SaveProblemText(SaveProblem reason) {
     }
 }
 
-std::string SaveKeeping::SaveProblemTalk(SaveProblem problem) {
-    return replaceAll(SaveProblemText(problem), "\n", "%r") + "%w";
+std::string SaveKeeping::SaveProblemTalk() {
+    toldProblem = SaveDataManager::LastProblem();
+    return replaceAll(SaveProblemText(toldProblem), "\n", "%r") + "%w";
 }
 
 void SaveKeeping::TellSaveProblem() {

@@ -55,8 +55,8 @@ public:
     void TellSaveProblem();
     /// Two lines, "\n" between them.
     static std::string SaveProblemText(SaveProblem problem);
-    /// The same, as a talk to be read to its end.
-    static std::string SaveProblemTalk(SaveProblem problem);
+    /// The last save's problem, as a talk to be read to its end; the room then does not say it again.
+    std::string SaveProblemTalk();
     /// Gives a new game its first dog and starts the opening.
     void SetFirstSaveData();
 

@@ -86,8 +86,7 @@ void WaitForDownload() {
         GM->isNonReset = false;
         if (!isDownloaded) return TellConnectError(true, TRANSFER_CODE);
         // It is this disk that refused, not the connection.
-        GM->toldProblem = SaveDataManager::LastProblem();
-        return TalkThenEnter(SaveKeeping::SaveProblemTalk(GM->toldProblem) + "%F", TRANSFER_CODE);
+        return TalkThenEnter(GM->SaveProblemTalk() + "%F", TRANSFER_CODE);
     }
     GM->isAutoSaveOK = false; // the game that is still running must not overwrite it
     GM->RemoveUserDataBase(GM->transferIDNow, GM->transferNameNow);
