@@ -79,6 +79,15 @@ std::string_view valueOf(std::string_view line) {
     return line;
 }
 
+/// What a TLS call that moved nothing waits for, or 0 once the connection is lost.
+short tlsAwaits(SSL* tls, int result) {
+    switch (SSL_get_error(tls, result)) {
+    case SSL_ERROR_WANT_READ: return POLLIN;
+    case SSL_ERROR_WANT_WRITE: return POLLOUT;
+    default: return 0;
+    }
+}
+
 /// Writes all of `bytes` to the client, waiting for it until the moment has passed.
 bool writeNow(int socket, SSL* tls, std::string_view bytes, Clock::time_point until) {
     for (std::size_t done = 0; done < bytes.size();) {
@@ -89,16 +98,11 @@ bool writeNow(int socket, SSL* tls, std::string_view bytes, Clock::time_point un
             continue;
         }
         short awaited = POLLOUT;
-        if (tls) {
-            const int error = SSL_get_error(tls, int(sent));
-            if (error == SSL_ERROR_WANT_READ)
-                awaited = POLLIN;
-            else if (error != SSL_ERROR_WANT_WRITE)
-                return false;
-        } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            return false;
-        }
-        if (!await(socket, awaited, until)) return false;
+        if (tls)
+            awaited = tlsAwaits(tls, int(sent));
+        else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            awaited = 0;
+        if (awaited == 0 || !await(socket, awaited, until)) return false;
     }
     return true;
 }
@@ -267,12 +271,7 @@ Gate::Progress Gate::receive(Arrival& arrival) const {
         ssize_t count = 0;
         if (arrival.tls) {
             count = SSL_read(arrival.tls, chunk, sizeof chunk); // shakes hands first
-            if (count <= 0) {
-                const int error = SSL_get_error(arrival.tls, int(count));
-                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return Progress::LOST;
-                arrival.awaited = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
-                return Progress::WAITING;
-            }
+            if (count <= 0) return stalled(arrival, int(count));
         } else {
             count = recv(arrival.socket, chunk, sizeof chunk, 0);
             if (count < 0 && errno == EINTR) continue;
@@ -322,6 +321,11 @@ Gate::Progress Gate::measure(Arrival& arrival) const {
     return arrival.bytes.size() >= arrival.length ? Progress::DONE : Progress::WAITING;
 }
 
+Gate::Progress Gate::stalled(Arrival& arrival, int result) {
+    arrival.awaited = tlsAwaits(arrival.tls, result);
+    return arrival.awaited == 0 ? Progress::LOST : Progress::WAITING;
+}
+
 Gate::Progress Gate::reply(Arrival& arrival) const {
     while (arrival.sent < arrival.reply.size()) {
         const char* from = arrival.reply.data() + arrival.sent;
@@ -329,12 +333,7 @@ Gate::Progress Gate::reply(Arrival& arrival) const {
         ssize_t sent = 0;
         if (arrival.tls) {
             sent = SSL_write(arrival.tls, from, int(std::min<std::size_t>(left, INT_MAX)));
-            if (sent <= 0) {
-                const int error = SSL_get_error(arrival.tls, int(sent));
-                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return Progress::LOST;
-                arrival.awaited = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
-                return Progress::WAITING;
-            }
+            if (sent <= 0) return stalled(arrival, int(sent));
         } else {
             sent = send(arrival.socket, from, left, MSG_NOSIGNAL);
             if (sent < 0 && errno == EINTR) continue;
