@@ -110,46 +110,38 @@ bool writeNow(int socket, SSL* tls, std::string_view bytes, Clock::time_point un
 /// The request as the gate holds it, and the reply as the gate will send it.
 class HeldStream final : public httplib::Stream {
 public:
-    explicit HeldStream(Gate::Arrival& arrival);
+    explicit HeldStream(Gate::Arrival& arrival) : arrival(arrival) {}
 
-    bool is_readable() const override { return at < bytes.size(); }
+    bool is_readable() const override { return at < arrival.bytes.size(); }
     bool is_writable() const override { return true; }
     ssize_t read(char* into, size_t most) override {
-        const std::size_t count = std::min(most, bytes.size() - at);
-        std::copy_n(bytes.data() + at, count, into);
+        const std::size_t count = std::min(most, arrival.bytes.size() - at);
+        std::copy_n(arrival.bytes.data() + at, count, into);
         at += count;
         return ssize_t(count);
     }
     ssize_t write(const char* from, size_t count) override {
-        reply.append(from, count);
+        arrival.reply.append(from, count);
         return ssize_t(count);
     }
     void get_remote_ip_and_port(std::string& ip, int& remotePort) const override {
-        ip = address;
-        remotePort = port;
+        ip = arrival.address;
+        remotePort = arrival.port;
     }
     void get_local_ip_and_port(std::string& ip, int& localPort) const override {
         sockaddr_storage local{};
         socklen_t length = sizeof local;
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &length);
+        getsockname(arrival.socket, reinterpret_cast<sockaddr*>(&local), &length);
         std::tie(ip, localPort) = nameOf(local, length);
     }
-    socket_t socket() const override { return socket_; }
+    socket_t socket() const override { return arrival.socket; }
 
 private:
-    const std::string& bytes;
+    Gate::Arrival& arrival;
     std::size_t at = 0;
-    std::string& reply;
-    int socket_;
-    const std::string& address;
-    int port;
 };
 
 } // namespace
-
-HeldStream::HeldStream(Gate::Arrival& arrival)
-    : bytes(arrival.bytes), reply(arrival.reply), socket_(arrival.socket), address(arrival.address),
-      port(arrival.port) {}
 
 Gate::Gate(const Limits& limits, SSL_CTX* tls, Serve serve)
     : limits(limits), tls(tls), serve(std::move(serve)), wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
