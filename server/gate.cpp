@@ -79,6 +79,15 @@ std::string_view valueOf(std::string_view line) {
     return line;
 }
 
+/// What a TLS call that moved nothing waits for, or 0 once the connection is lost.
+short tlsAwaits(SSL* tls, int result) {
+    switch (SSL_get_error(tls, result)) {
+    case SSL_ERROR_WANT_READ: return POLLIN;
+    case SSL_ERROR_WANT_WRITE: return POLLOUT;
+    default: return 0;
+    }
+}
+
 /// Writes all of `bytes` to the client, waiting for it until the moment has passed.
 bool writeNow(int socket, SSL* tls, std::string_view bytes, Clock::time_point until) {
     for (std::size_t done = 0; done < bytes.size();) {
@@ -89,16 +98,11 @@ bool writeNow(int socket, SSL* tls, std::string_view bytes, Clock::time_point un
             continue;
         }
         short awaited = POLLOUT;
-        if (tls) {
-            const int error = SSL_get_error(tls, int(sent));
-            if (error == SSL_ERROR_WANT_READ)
-                awaited = POLLIN;
-            else if (error != SSL_ERROR_WANT_WRITE)
-                return false;
-        } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            return false;
-        }
-        if (!await(socket, awaited, until)) return false;
+        if (tls)
+            awaited = tlsAwaits(tls, int(sent));
+        else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            awaited = 0;
+        if (awaited == 0 || !await(socket, awaited, until)) return false;
     }
     return true;
 }
@@ -106,46 +110,38 @@ bool writeNow(int socket, SSL* tls, std::string_view bytes, Clock::time_point un
 /// The request as the gate holds it, and the reply as the gate will send it.
 class HeldStream final : public httplib::Stream {
 public:
-    explicit HeldStream(Gate::Arrival& arrival);
+    explicit HeldStream(Gate::Arrival& arrival) : arrival(arrival) {}
 
-    bool is_readable() const override { return at < bytes.size(); }
+    bool is_readable() const override { return at < arrival.bytes.size(); }
     bool is_writable() const override { return true; }
     ssize_t read(char* into, size_t most) override {
-        const std::size_t count = std::min(most, bytes.size() - at);
-        std::copy_n(bytes.data() + at, count, into);
+        const std::size_t count = std::min(most, arrival.bytes.size() - at);
+        std::copy_n(arrival.bytes.data() + at, count, into);
         at += count;
         return ssize_t(count);
     }
     ssize_t write(const char* from, size_t count) override {
-        reply.append(from, count);
+        arrival.reply.append(from, count);
         return ssize_t(count);
     }
     void get_remote_ip_and_port(std::string& ip, int& remotePort) const override {
-        ip = address;
-        remotePort = port;
+        ip = arrival.address;
+        remotePort = arrival.port;
     }
     void get_local_ip_and_port(std::string& ip, int& localPort) const override {
         sockaddr_storage local{};
         socklen_t length = sizeof local;
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &length);
+        getsockname(arrival.socket, reinterpret_cast<sockaddr*>(&local), &length);
         std::tie(ip, localPort) = nameOf(local, length);
     }
-    socket_t socket() const override { return socket_; }
+    socket_t socket() const override { return arrival.socket; }
 
 private:
-    const std::string& bytes;
+    Gate::Arrival& arrival;
     std::size_t at = 0;
-    std::string& reply;
-    int socket_;
-    const std::string& address;
-    int port;
 };
 
 } // namespace
-
-HeldStream::HeldStream(Gate::Arrival& arrival)
-    : bytes(arrival.bytes), reply(arrival.reply), socket_(arrival.socket), address(arrival.address),
-      port(arrival.port) {}
 
 Gate::Gate(const Limits& limits, SSL_CTX* tls, Serve serve)
     : limits(limits), tls(tls), serve(std::move(serve)), wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
@@ -267,12 +263,7 @@ Gate::Progress Gate::receive(Arrival& arrival) const {
         ssize_t count = 0;
         if (arrival.tls) {
             count = SSL_read(arrival.tls, chunk, sizeof chunk); // shakes hands first
-            if (count <= 0) {
-                const int error = SSL_get_error(arrival.tls, int(count));
-                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return Progress::LOST;
-                arrival.awaited = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
-                return Progress::WAITING;
-            }
+            if (count <= 0) return stalled(arrival, int(count));
         } else {
             count = recv(arrival.socket, chunk, sizeof chunk, 0);
             if (count < 0 && errno == EINTR) continue;
@@ -322,6 +313,11 @@ Gate::Progress Gate::measure(Arrival& arrival) const {
     return arrival.bytes.size() >= arrival.length ? Progress::DONE : Progress::WAITING;
 }
 
+Gate::Progress Gate::stalled(Arrival& arrival, int result) {
+    arrival.awaited = tlsAwaits(arrival.tls, result);
+    return arrival.awaited == 0 ? Progress::LOST : Progress::WAITING;
+}
+
 Gate::Progress Gate::reply(Arrival& arrival) const {
     while (arrival.sent < arrival.reply.size()) {
         const char* from = arrival.reply.data() + arrival.sent;
@@ -329,12 +325,7 @@ Gate::Progress Gate::reply(Arrival& arrival) const {
         ssize_t sent = 0;
         if (arrival.tls) {
             sent = SSL_write(arrival.tls, from, int(std::min<std::size_t>(left, INT_MAX)));
-            if (sent <= 0) {
-                const int error = SSL_get_error(arrival.tls, int(sent));
-                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return Progress::LOST;
-                arrival.awaited = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
-                return Progress::WAITING;
-            }
+            if (sent <= 0) return stalled(arrival, int(sent));
         } else {
             sent = send(arrival.socket, from, left, MSG_NOSIGNAL);
             if (sent < 0 && errno == EINTR) continue;

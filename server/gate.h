@@ -47,6 +47,8 @@ private:
     Progress receive(Arrival& arrival) const;
     Progress measure(Arrival& arrival) const;
     Progress reply(Arrival& arrival) const;
+    /// After a TLS call on the connection that moved nothing.
+    static Progress stalled(Arrival& arrival, int result);
     /// Hands an arrived request to a worker.
     void work(Place place);
     void startReply(Arrival&& arrival);

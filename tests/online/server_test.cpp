@@ -43,16 +43,17 @@ protected:
         EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         return socket;
     }
-    std::string Get(const std::string& path, int source = 1) const {
+    httplib::Client ClientFrom(int source) const {
         httplib::Client client(server.address());
         client.set_socket_options([source](int socket) { SpeakFrom(socket, source); });
-        return Outcome(client.Get(path.starts_with('/') ? path : PREFIX + path));
+        return client;
+    }
+    std::string Get(const std::string& path, int source = 1) const {
+        return Outcome(ClientFrom(source).Get(path.starts_with('/') ? path : PREFIX + path));
     }
     std::string Post(const std::string& path, const std::string& name, const std::string& bytes, int source = 1) const {
         const httplib::MultipartFormDataItems form{{"file_upload", bytes, name, "application/octet-stream"}};
-        httplib::Client client(server.address());
-        client.set_socket_options([source](int socket) { SpeakFrom(socket, source); });
-        return Outcome(client.Post(PREFIX + path, form));
+        return Outcome(ClientFrom(source).Post(PREFIX + path, form));
     }
     /// Uploads and registers; returns the record's id.
     std::string Leave(int user, const std::string& image) const {
