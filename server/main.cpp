@@ -3,8 +3,10 @@
 #include "server/endpoints.h"
 #include "server/gate.h"
 
+#include <atomic>
 #include <csignal>
 #include <fmt/core.h>
+#include <thread>
 
 namespace {
 
@@ -82,9 +84,43 @@ int openPort(httplib::Server& server, const std::string& host, int port) {
     return opened;
 }
 
+/// Keeps SIGTERM and SIGINT from every thread made after this, to be waited for by one of them.
+sigset_t blockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGTERM, SIGINT}) sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+/// Stops the server at SIGTERM or SIGINT, so that it ends as after any other return: its databases are closed cleanly
+/// and leave no journal beside them.
+class StopOnSignal {
+public:
+    StopOnSignal(httplib::Server& server, const sigset_t& signals)
+        : waiter([this, &server, signals] {
+              int signal = 0;
+              sigwait(&signals, &signal);
+              // A stop before the server has begun to listen would be lost, and a second one is not allowed.
+              while (!isOver && !server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              if (!isOver) server.stop();
+          }) {}
+    StopOnSignal(const StopOnSignal&) = delete;
+    ~StopOnSignal() {
+        isOver = true;
+        pthread_kill(waiter.native_handle(), SIGTERM); // wakes it if no signal came; it stops nothing now
+        waiter.join();
+    }
+
+private:
+    std::atomic<bool> isOver = false;
+    std::thread waiter;
+};
+
 bool serve(const Options& options) {
     umask(S_IRWXG | S_IRWXO);
     signal(SIGPIPE, SIG_IGN); // a client that went away is no reason to stop
+    const sigset_t stopSignals = blockStopSignals();
     std::filesystem::create_directories(options.data);
     const std::unique_ptr<httplib::Server> server = makeServer(options);
     server->set_default_headers({{"Cache-Control", "no-store"}, {"X-Content-Type-Options", "nosniff"}});
@@ -104,6 +140,7 @@ bool serve(const Options& options) {
     if (options.backups) addBackups(saves, options.data);
 
     std::cout << "Listening on " << listening << std::endl;
+    const StopOnSignal stopper(*server, stopSignals);
     return server->listen_after_bind();
 }
 

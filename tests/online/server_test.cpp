@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <set>
+#include <sys/wait.h>
 
 namespace {
 
@@ -153,6 +154,23 @@ TEST_F(ServerTest, CodesLastThreeDaysAndLooseFilesAreSwept) {
     age(2);
     EXPECT_EQ(LookUp(id, 1), "0");
     EXPECT_EQ(server.count("transfers", "files"), 0);
+}
+
+TEST_F(ServerTest, ATermOrAnInterruptClosesTheDatabasesAndKeepsWhatTheyHold) {
+    const std::string id = Leave(1, Image('a'));
+    EXPECT_EQ(Comment("bye"), "0");
+    // The second stop comes as soon as the server has said where it listens.
+    for (const int signal : {SIGTERM, SIGINT}) {
+        for (const char* journal : {"transfers.db-wal", "feedback.db-wal"})
+            ASSERT_TRUE(std::filesystem::exists(server.folder() / journal)) << journal;
+        const int status = server.stop(signal);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << signal << " " << status;
+        for (const char* journal : {"transfers.db-wal", "feedback.db-wal", "transfers.db-shm", "feedback.db-shm"})
+            EXPECT_FALSE(std::filesystem::exists(server.folder() / journal)) << signal << " " << journal;
+        server.start();
+    }
+    EXPECT_EQ(LookUp(id, 1).substr(0, 2), "1\n");
+    EXPECT_EQ(server.count("feedback", "feedback"), 1);
 }
 
 // Strangers on loopback. A test that needs many addresses takes them from 127.0.0.0/8.

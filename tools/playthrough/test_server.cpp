@@ -67,6 +67,14 @@ void TestServer::kill() {
     waitpid(std::exchange(process, 0), nullptr, 0);
 }
 
+int TestServer::stop(int signal) {
+    int status = -1;
+    if (process == 0) return status;
+    ::kill(process, signal);
+    waitpid(std::exchange(process, 0), &status, 0);
+    return status;
+}
+
 std::string TestServer::ask(const std::string& database, const std::string& sql) const {
     sqlite3* connection = nullptr;
     sqlite3_open_v2((dataFolder / (database + ".db")).c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);

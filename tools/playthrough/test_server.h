@@ -2,6 +2,7 @@
 
 #include "platform/table.h"
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -17,12 +18,15 @@ public:
     void start();
     /// Without warning.
     void kill();
+    /// As an operator or a terminal does; returns how the process ended, as waitpid tells it.
+    int stop(int signal = SIGTERM);
 
     /// For the setting "server.address".
     const std::string& address() const { return origin; }
     /// Runs a statement on one of its databases ("transfers", "feedback", "backups"); returns the first value.
     std::string ask(const std::string& database, const std::string& sql) const;
     int count(const std::string& database, const std::string& table) const;
+    const std::filesystem::path& folder() const { return dataFolder; }
 
 private:
     List<std::string> options;
