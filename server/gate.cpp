@@ -1,5 +1,7 @@
 #include "server/gate.h"
 
+#include "server/address.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -14,6 +16,8 @@ struct Gate::Arrival {
     int socket;
     SSL* tls;
     std::string address;
+    /// What the places are counted by: the address, or its network for IPv6.
+    std::string network;
     int port = 0;
     Clock::time_point deadline;
     std::string bytes;
@@ -228,6 +232,7 @@ void Gate::open(int socket) {
         return;
     }
     const auto [address, port] = nameOf(peer, length);
+    const std::string network = networkOf(address);
 
     SSL* session = nullptr;
     if (tls) {
@@ -242,9 +247,9 @@ void Gate::open(int socket) {
     }
     // The newest connection takes the place of the one that has waited longest. Those with a worker keep theirs, and
     // when all have one, the newest is refused.
-    if (const auto known = countByAddress.find(address);
+    if (const auto known = countByAddress.find(network);
         known != countByAddress.end() && known->second >= limits.placesPerAddress) {
-        const Place oldest = std::ranges::find(held, address, &Arrival::address);
+        const Place oldest = std::ranges::find(held, network, &Arrival::network);
         if (oldest == held.end()) return close(socket, session);
         drop(oldest);
     }
@@ -252,8 +257,8 @@ void Gate::open(int socket) {
         if (held.empty()) return close(socket, session);
         drop(held.begin());
     }
-    held.push_back({socket, session, address, port, Clock::now() + limits.deadline});
-    ++countByAddress[address];
+    held.push_back({socket, session, address, network, port, Clock::now() + limits.deadline});
+    ++countByAddress[network];
     ++count;
 }
 
@@ -372,6 +377,6 @@ void Gate::drop(Place place) {
 
 void Gate::end(Arrival& arrival) {
     close(arrival.socket, arrival.tls);
-    if (--countByAddress[arrival.address] == 0) countByAddress.erase(arrival.address);
+    if (--countByAddress[arrival.network] == 0) countByAddress.erase(arrival.network);
     --count;
 }

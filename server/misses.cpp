@@ -1,37 +1,77 @@
 #include "server/misses.h"
 
-void MissCounter::forget(Times& times, Clock::time_point now) const {
-    while (!times.empty() && now - times.front() >= limits.period) times.pop_front();
+#include "server/address.h"
+
+#include <algorithm>
+#include <random>
+
+void MissCounter::Times::add(Clock::time_point now) {
+    if (times.size() < most) return times.push_back(now);
+    if (most == 0) return;
+    times[first] = now;
+    first = (first + 1) % most;
 }
 
-void MissCounter::sweep(Clock::time_point now) {
-    if (now - lastSweep < limits.period) return;
-    lastSweep = now;
-    for (auto entry = byName.begin(); entry != byName.end();) {
-        forget(entry->second, now);
-        entry = entry->second.empty() ? byName.erase(entry) : std::next(entry);
+std::size_t MissCounter::Times::since(Clock::time_point moment) const {
+    return std::size_t(std::ranges::count_if(times, [&](Clock::time_point time) { return time > moment; }));
+}
+
+MissCounter::Clock::time_point MissCounter::Times::last() const {
+    if (times.empty()) return {};
+    return times.size() < most ? times.back() : times[(first + most - 1) % most];
+}
+
+template <class Key, class Value> Value* MissCounter::Recent<Key, Value>::find(const Key& key) {
+    const auto found = byKey.find(key);
+    return found == byKey.end() ? nullptr : &found->second->second;
+}
+
+template <class Key, class Value>
+template <class Make>
+Value& MissCounter::Recent<Key, Value>::touch(const Key& key, Make made) {
+    if (const auto found = byKey.find(key); found != byKey.end()) {
+        order.splice(order.end(), order, found->second);
+        return found->second->second;
     }
-    std::erase_if(lastByAddress, [&](const auto& entry) { return now - entry.second >= limits.period; });
+    if (order.size() >= most) {
+        byKey.erase(order.front().first);
+        order.pop_front();
+    }
+    order.emplace_back(key, made());
+    byKey.emplace(key, std::prev(order.end()));
+    return order.back().second;
+}
+
+template <class Key, class Value>
+void MissCounter::Recent<Key, Value>::forgetBefore(Clock::time_point moment,
+                                                   Clock::time_point (*lastOf)(const Value&)) {
+    while (!order.empty() && lastOf(order.front().second) <= moment) {
+        byKey.erase(order.front().first);
+        order.pop_front();
+    }
+}
+
+MissCounter::MissCounter(const MissLimits& limits)
+    : limits(limits), salt(std::to_string(std::random_device()()) + std::to_string(std::random_device()())),
+      all(limits.inAll), byName(limits.names), lastByAddress(limits.addresses) {}
+
+std::uint64_t MissCounter::keyOf(const std::string& name) const {
+    return std::hash<std::string>()(salt + name);
 }
 
 bool MissCounter::admits(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
-    sweep(now);
+    const Clock::time_point passed = now - limits.period;
+    byName.forgetBefore(passed, [](const Times& times) { return times.last(); });
+    lastByAddress.forgetBefore(passed, [](const Clock::time_point& last) { return last; });
     if (name) {
-        const auto known = byName.find(*name);
-        if (known != byName.end()) {
-            forget(known->second, now);
-            if (known->second.size() >= limits.perName) return false;
-        }
+        const Times* known = byName.find(keyOf(*name));
+        if (known && known->since(passed) >= limits.perName) return false;
     }
-    forget(all, now);
-    if (all.size() < limits.inAll) return true;
-    const auto missed = lastByAddress.find(address);
-    if (missed != lastByAddress.end()) return now - missed->second >= limits.period;
-    return lastByAddress.size() < limits.addresses;
+    return all.since(passed) < limits.inAll || !lastByAddress.find(networkOf(address));
 }
 
 void MissCounter::count(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
-    all.push_back(now);
-    lastByAddress[address] = now;
-    if (name) byName[*name].push_back(now);
+    all.add(now);
+    lastByAddress.touch(networkOf(address), [&] { return now; }) = now;
+    if (name) byName.touch(keyOf(*name), [&] { return Times(limits.perName); }).add(now);
 }

@@ -1,40 +1,75 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
-#include <map>
+#include <cstdint>
+#include <list>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct MissLimits {
     std::chrono::steady_clock::duration period = std::chrono::minutes(10);
     std::size_t perName = 30, inAll = 1000;
-    /// How many addresses that missed are remembered; beyond these no address counts as new.
-    std::size_t addresses = 10'000;
+    /// How many addresses, and how many user IDs, that missed are remembered. Beyond these, the one whose last miss is
+    /// the oldest is forgotten to make room: a newcomer is never refused for want of it.
+    std::size_t addresses = 100'000, names = 100'000;
 };
 
 /// Keeps anyone from trying codes until one fits, however many addresses they come from. Each shown user ID has a
 /// budget of misses, and so has the whole server; both slide, so no moment frees a whole budget at once. While the
-/// whole server's budget is spent, an address that has not missed lately still has its try, so a player who shares
-/// an address with a stranger, or arrives during an attack on others, is not refused.
+/// whole server's budget is spent, only an address that has missed lately is refused: a player who shares an address
+/// with a stranger, or arrives during an attack on others, still has a try. An IPv6 address counts with its whole /64.
+///
+/// It asks about guesses only. A request that cannot be one, such as for a file that is there, should not ask.
 class MissCounter {
 public:
     using Clock = std::chrono::steady_clock;
-    explicit MissCounter(const MissLimits& limits = {}) : limits(limits) {}
+    explicit MissCounter(const MissLimits& limits = {});
 
     /// Whether a try from `address`, for the shown user ID `name` if it names one, is answered at all.
     bool admits(const std::string& address, const std::optional<std::string>& name, Clock::time_point now);
     void count(const std::string& address, const std::optional<std::string>& name, Clock::time_point now);
 
 private:
-    using Times = std::deque<Clock::time_point>;
-    void forget(Times& times, Clock::time_point now) const;
-    /// Drops the names and addresses whose misses have all passed.
-    void sweep(Clock::time_point now);
+    /// The latest misses, at most as many as a budget counts.
+    class Times {
+    public:
+        explicit Times(std::size_t most) : most(most) {}
+        void add(Clock::time_point now);
+        std::size_t since(Clock::time_point moment) const;
+        Clock::time_point last() const;
+
+    private:
+        std::size_t most;
+        /// In the order they came, from `first` on and around.
+        std::vector<Clock::time_point> times;
+        std::size_t first = 0;
+    };
+
+    /// Entries in the order of their last miss, and found by their key.
+    template <class Key, class Value> class Recent {
+    public:
+        explicit Recent(std::size_t most) : most(most) {}
+        Value* find(const Key& key);
+        /// The entry, now the newest, made with `made` if it is new; the oldest goes when there are too many.
+        template <class Make> Value& touch(const Key& key, Make made);
+        /// Drops the entries whose last miss is before `moment`.
+        void forgetBefore(Clock::time_point moment, Clock::time_point (*lastOf)(const Value&));
+
+    private:
+        using Order = std::list<std::pair<Key, Value>>;
+        std::size_t most;
+        Order order;
+        std::unordered_map<Key, typename Order::iterator> byKey;
+    };
+
+    std::uint64_t keyOf(const std::string& name) const;
 
     MissLimits limits;
+    /// User IDs are remembered by a mark drawn with a key of this run, so that a long one takes no more room.
+    std::string salt;
     Times all;
-    std::map<std::string, Times> byName;
-    std::map<std::string, Clock::time_point> lastByAddress;
-    Clock::time_point lastSweep{};
+    Recent<std::uint64_t, Times> byName;
+    Recent<std::string, Clock::time_point> lastByAddress;
 };

@@ -1,5 +1,7 @@
 #include "server/protocol.h"
 
+#include "server/address.h"
+
 #include <fmt/core.h>
 
 #include <charconv>
@@ -71,10 +73,11 @@ std::string senderOf(const Request& request) {
         if (RAND_bytes(drawn.data(), int(drawn.size())) != 1) throw std::runtime_error("no random numbers");
         return drawn;
     }();
+    const std::string network = networkOf(request.remote_addr);
     unsigned char mark[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(request.remote_addr.data()),
-         request.remote_addr.size(), mark, &length);
+    HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(network.data()),
+         network.size(), mark, &length);
     std::string text;
     for (unsigned at = 0; at < 16; ++at) text += fmt::format("{:02x}", mark[at]);
     return text;

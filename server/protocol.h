@@ -44,8 +44,8 @@ std::string uploadNameParameter(const Request& request, const std::string& key);
 /// The one save image of a POST, under such a name.
 httplib::MultipartFormData uploadedSave(const Request& request);
 
-/// A sign of the address that a request came from, to count what one sender keeps. Nobody can turn it back into the
-/// address: its key is drawn at every start and lives only in memory.
+/// A sign of the address that a request came from (of its network, for IPv6), to count what one sender keeps. Nobody
+/// can turn it back into the address: its key is drawn at every start and lives only in memory.
 std::string senderOf(const Request& request);
 
 /// A text as one line of a reply, with its line feed. The game decodes a reply before it splits it.

@@ -46,15 +46,14 @@ public:
         });
     }
 
-    /// One sender cannot fill the store for everyone.
+    /// One sender cannot fill the store for everyone. An upload is no guess, so others' misses never refuse it; but a
+    /// name that was taken counts as a miss, and a name that was free costs the sender a place in the store.
     std::string upload(Transaction& store, const Request& request) {
         const auto file = uploadedSave(request);
         const std::string sender = senderOf(request);
         require(store.number("SELECT count(*) FROM files WHERE sender = ?", {sender}) < MOST_FILES_PER_SENDER,
                 TOO_MANY_REQUESTS);
         require(store.number("SELECT count(*) FROM files") < MOST_FILES, STORE_FULL);
-        // Taking a name tells whether it was there: a guess like any other.
-        admit(request);
         if (!store.run("SELECT 1 FROM files WHERE name = ?", {file.filename}).empty()) {
             miss(request);
             throw Refusal{CONFLICT};
@@ -65,10 +64,12 @@ public:
     }
 
     /// Whoever registers an upload's name first owns it, so the file gets a secret name, which only the lookup tells.
+    /// Registering one's own upload is no guess; any other name is.
     std::string record(Transaction& store, const Request& request) {
         const std::string uploaded = uploadNameParameter(request, "ufname"), owner = textParameter(request, "udname");
         require(integerParameter(request, "udbid") == -1 && !owner.empty());
-        admit(request);
+        if (store.run("SELECT 1 FROM files WHERE name = ? AND sender = ?", {uploaded, senderOf(request)}).empty())
+            admit(request);
         const std::string name = fmt::format("{:016x}{:016x}", secretNumber(), secretNumber());
         if (store.run("UPDATE files SET name = ? WHERE name = ? RETURNING 1", {name, uploaded}).empty()) {
             miss(request);
@@ -88,11 +89,14 @@ public:
         return rows.empty() ? "0" : "1\n" + rows[0][0];
     }
 
+    /// A file that is there is given to anyone who names it: its name is too long to be guessed.
     std::string download(Transaction& store, const Request& request) {
-        admit(request);
         const auto rows = store.run("SELECT image FROM files WHERE name = ?", {request.matches.str(1)});
-        if (rows.empty()) miss(request);
-        require(!rows.empty(), NOT_FOUND);
+        if (rows.empty()) {
+            admit(request);
+            miss(request);
+            throw Refusal{NOT_FOUND};
+        }
         return rows[0][0];
     }
 

@@ -1,3 +1,4 @@
+#include "server/address.h"
 #include "server/misses.h"
 
 #include <fmt/core.h>
@@ -42,16 +43,40 @@ TEST_F(MissCounterTest, TheWindowSlides) {
     EXPECT_TRUE(Admits(4, "A", 15min));
 }
 
-TEST_F(MissCounterTest, OnceAllHaveMissedTooOftenOnlyNewAddressesMayTry) {
+TEST_F(MissCounterTest, OnceAllHaveMissedTooOftenOnlyThoseWhoMissedAreRefused) {
     for (int address = 0; address < 6; ++address) Miss(address, fmt::format("N{}", address), 1s);
     EXPECT_FALSE(Admits(0, "fresh", 2s));
     EXPECT_FALSE(Admits(0, std::nullopt, 2s));
-    // A player who has not missed has the first try, until too many new addresses have come.
-    for (int address = 6; address < 10; ++address) Miss(address, fmt::format("P{}", address), address * 1s);
-    EXPECT_FALSE(Admits(9, "Q", 20s));
+    // A player who has not missed has the first try, however many new addresses have come: beyond the ten that it
+    // remembers, the counter forgets the one that missed longest ago.
+    for (int address = 6; address < 11; ++address) Miss(address, fmt::format("P{}", address), address * 1s);
     EXPECT_FALSE(Admits(10, "Q", 20s));
+    EXPECT_TRUE(Admits(11, "Q", 20s));
+    EXPECT_TRUE(Admits(0, "Q", 20s));
+    EXPECT_FALSE(Admits(1, "Q", 20s));
     // As misses pass, every address may try again.
-    EXPECT_TRUE(Admits(0, "fresh", 10min + 2s));
+    EXPECT_TRUE(Admits(1, "fresh", 10min + 2s));
+}
+
+TEST_F(MissCounterTest, AnIPv6NetworkIsOneAddressAndIPv4InIPv6IsItself) {
+    for (int address = 0; address < 5; ++address) Miss(address, fmt::format("N{}", address), 1s);
+    ASSERT_TRUE(misses.admits("2001:db8:1:2::5", "A", START + 2s));
+    misses.count("2001:db8:1:2::5", "A", START + 2s);
+    EXPECT_FALSE(misses.admits("2001:db8:1:2:ffff:1:2:3", "B", START + 3s));
+    EXPECT_TRUE(misses.admits("2001:db8:1:3::5", "B", START + 3s));
+    EXPECT_FALSE(misses.admits("::ffff:10.0.0.4", "B", START + 3s));
+    EXPECT_TRUE(misses.admits("::ffff:10.0.0.9", "B", START + 3s));
+}
+
+TEST(NetworkOf, KeepsIPv4AndCutsIPv6ToItsNetwork) {
+    const std::pair<const char*, const char*> cases[] = {{"203.0.113.7", "203.0.113.7"},
+                                                         {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+                                                         {"2001:DB8:1:2::", "2001:db8:1:2::/64"},
+                                                         {"::ffff:203.0.113.7", "203.0.113.7"},
+                                                         {"::1", "::/64"},
+                                                         {"fe80::1%eth0", "fe80::1%eth0"},
+                                                         {"", ""}};
+    for (const auto& [address, network] : cases) EXPECT_EQ(networkOf(address), network) << address;
 }
 
 } // namespace

@@ -228,6 +228,47 @@ TEST_F(ServerTest, GuessedUploadNamesAreMissesLikeWrongCodes) {
     EXPECT_EQ(Get("upload_data.php?ufname=fenwol_1_20250407090001.sav&udname=X&udbid=-1"), "HTTP 429");
 }
 
+TEST_F(ServerTest, AFloodOfMissesFromNewAddressesLocksOutNoHonestPlayer) {
+    using namespace std::chrono;
+    const std::string id = Leave(1, Image('a')), file = LookUp(id, 1).substr(2);
+    // Each wrong code comes from an address of its own, for a user ID of its own: more than the whole server's budget
+    // and more addresses than it remembers before it makes room.
+    constexpr int FLOOD = 11'000, SENDERS = 4, FIRST = 1000;
+    const auto start = steady_clock::now();
+    List<std::future<int>> senders;
+    for (int sender = 0; sender < SENDERS; ++sender)
+        senders.push_back(std::async(std::launch::async, [=, this] {
+            int found = 0;
+            for (int guess = sender; guess < FLOOD && steady_clock::now() - start < 60s; guess += SENDERS)
+                found += LookUp(std::to_string(guess + 1'000'000), 100'000 + guess, FIRST + guess).starts_with("1");
+            return found;
+        }));
+    for (auto& sender : senders) EXPECT_EQ(sender.get(), 0);
+    ASSERT_LT(steady_clock::now() - start, 60s);
+
+    // The guard still holds for those who missed.
+    EXPECT_EQ(LookUp(id, 1, FIRST + FLOOD - 1), "HTTP 429");
+    // Players who arrive now, each from an address that has not missed, are not refused: an earlier code, its file,
+    // and a whole new transfer.
+    const int fresh = FIRST + FLOOD + 10;
+    EXPECT_EQ(LookUp(id, 1, fresh), "1\n" + file);
+    EXPECT_TRUE(Get("upload_users/" + file, fresh + 1) == Image('a'));
+    EXPECT_EQ(Post("upload_users.php", "fenwol_new_2.sav", Image('b'), fresh + 2), "0");
+    const std::string code = Get("upload_data.php?ufname=fenwol_new_2.sav&udname=U9" + FACTS + "&udbid=-1", fresh + 2);
+    ASSERT_NE(code.substr(0, 4), "HTTP");
+    const std::string newFile = LookUp(code, 9, fresh + 3);
+    ASSERT_TRUE(newFile.starts_with("1\n"));
+    EXPECT_TRUE(Get("upload_users/" + newFile.substr(2), fresh + 4) == Image('b'));
+    // A flooding address that missed still uploads and registers its own file, and fetches a real one: none of these
+    // is a guess.
+    EXPECT_EQ(Post("upload_users.php", "fenwol_flood_2.sav", Image('c'), FIRST), "0");
+    EXPECT_NE(Get("upload_data.php?ufname=fenwol_flood_2.sav&udname=U8" + FACTS + "&udbid=-1", FIRST).substr(0, 4),
+              "HTTP");
+    EXPECT_TRUE(Get("upload_users/" + file, FIRST + 1) == Image('a'));
+    // But a name that it did not upload is a guess like a code.
+    EXPECT_EQ(Get("upload_data.php?ufname=fenwol_other_2.sav&udname=U8" + FACTS + "&udbid=-1", FIRST + 2), "HTTP 429");
+}
+
 /// Whether the server has closed a connection that was sent no reply.
 bool isClosed(int socket) {
     pollfd state{socket, POLLIN, 0};
