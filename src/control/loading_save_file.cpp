@@ -6,7 +6,9 @@
 #include "frame/gp.h"
 #include "platform/platform.h"
 #include "room/flow.h"
+#include "tamlib/graphics.h"
 #include "tamlib/markup.h"
+#include "tamlib/message.h"
 
 #include <cerrno>
 
@@ -27,25 +29,34 @@ void ReadSave() {
     GM->eventPhase = LOAD_CHECK_SAVE;
 }
 
-/// A path as rows of the talk window, broken after its slashes, with a new page every third row.
+/// A path as rows of the talk window, broken after its slashes, with a new page every third row. A row holds 30
+/// characters at most, and no more than the window's frame takes, so that the window never has to break one itself.
 std::string PathRows(const std::string& path) {
     constexpr std::size_t ROW_CHARACTERS = 30;
+    // The frame holds this much in either language; Japanese talk is let run wider, since its rows are set by hand.
+    constexpr int FRAME_WIDTH = 880;
     constexpr int PAGE_ROWS = 3;
-    List<std::string> rows{""};
-    for (std::size_t at = 0; at < path.size();) {
-        const std::size_t slash = path.find('/', at + 1);
-        std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+    const TamLib_Message& window = *GP::gMes;
+    const float rowWidth = std::min(FRAME_WIDTH, window.lineSizeMax);
+    const auto fits = [&](const std::u32string& row) {
+        return row.size() <= ROW_CHARACTERS && GP::g->stringWidth(toUtf8(row), window.fontSize) <= rowWidth;
+    };
+    const std::u32string whole = toUtf32(path);
+    List<std::u32string> rows{U""};
+    for (std::size_t at = 0; at < whole.size();) {
+        const std::size_t slash = whole.find(U'/', at + 1);
+        const std::u32string part = whole.substr(at, slash - at);
         at += part.size();
-        while (!part.empty()) {
-            if (rows.back().size() + std::min(part.size(), ROW_CHARACTERS) > ROW_CHARACTERS) rows.emplace_back();
-            const std::size_t taken = std::min(part.size(), ROW_CHARACTERS - rows.back().size());
-            rows.back() += part.substr(0, taken);
-            part.erase(0, taken);
+        // A part that fits a row is not broken; a longer one starts a row of its own and fills rows as it goes.
+        if (!rows.back().empty() && !fits(rows.back() + part)) rows.emplace_back();
+        for (const char32_t character : part) {
+            if (!fits(rows.back() + character)) rows.emplace_back();
+            rows.back() += character;
         }
     }
     std::string text;
     for (int row = 0; row < rows.count(); ++row)
-        text += (row == 0 ? "" : row % PAGE_ROWS == 0 ? "%w%c" : "%r") + EscapeMarkup(rows[row]);
+        text += (row == 0 ? "" : row % PAGE_ROWS == 0 ? "%w%c" : "%r") + EscapeMarkup(toUtf8(rows[row]));
     return text;
 }
 

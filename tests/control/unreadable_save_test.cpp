@@ -1,0 +1,64 @@
+#include "control/gevent.h"
+#include "frame/gp.h"
+#include "playthrough/playthrough.h"
+#include "tamlib/message.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Page = List<std::string>;
+
+/// The rows of every page that the talk window waits on, until one holds `last`.
+List<Page> PagesUntil(Player& player, const std::string& last) {
+    List<Page> pages;
+    for (;;) {
+        player.waitUntil([] { return GP::gMes && GP::gMes->isDraw && GP::gMes->isMessageWaiting(); }, "a full page");
+        Page& page = pages.emplace_back();
+        for (int row = 0; row < GP::gMes->rowMax; ++row)
+            if (const std::string text = GP::gMes->dispString(row); !text.empty()) page.push_back(text);
+        if (std::ranges::any_of(page, [&](const std::string& row) { return row.find(last) != std::string::npos; }))
+            return pages;
+        player.tapAt(idlePoint());
+        player.runFrames(2);
+    }
+}
+
+TEST(UnreadableSave, ThePathIsShownWholeInRowsThatFitWhateverTheScriptOfItsFolders) {
+    const std::filesystem::path temporary = makeTemporaryFolder();
+    const std::string folderNames[] = {
+        "ゲームのデータをしまっておくためのとても長い名前のフォルダ/いぬ",
+        "Données_de_jeu-ゲームデータ-Данные_игры-🐕ぬらぺこ_save_folder",
+    };
+    for (const Language language : {Language::Japanese, Language::English}) {
+        for (const std::string& name : folderNames) {
+            SCOPED_TRACE(name);
+            const std::filesystem::path folder = temporary / (language == Language::Japanese ? "ja" : "en") / name;
+            std::filesystem::create_directories(folder);
+            Playthrough play({.language = language, .dataFolder = folder}, {});
+            play.runFile("tests/playthroughs/common/free_play.play");
+            play.player.quit();
+            std::filesystem::rename(folder / "savedata.bin", folder / "kept.bin");
+            std::filesystem::create_directory(folder / "savedata.bin");
+            play.player.start();
+
+            // The page after the reason begins the path; the path ends with the file's name.
+            List<Page> pages = PagesUntil(play.player, "savedata.bin");
+            const auto first = std::ranges::find_if(pages, [](const Page& page) { return page[0].starts_with('/'); });
+            ASSERT_NE(first, pages.end());
+            std::string shown;
+            for (auto page = first; page != pages.end(); ++page) {
+                // A row that the window had to break itself would push the page's first row out of sight.
+                EXPECT_LE(page->count(), 3);
+                for (const std::string& row : *page) {
+                    EXPECT_LE(toUtf32(row).size(), 30u) << row;
+                    shown += row;
+                }
+            }
+            EXPECT_EQ(shown, (folder / "savedata.bin").string());
+        }
+    }
+    std::filesystem::remove_all(temporary);
+}
+
+} // namespace
