@@ -19,6 +19,21 @@ char32_t Capital(char32_t character) {
     return character >= 'a' && character <= 'z' ? character - ('a' - 'A') : character;
 }
 
+/// The longest start of `text` whose counted characters take `limit` UTF-16 units at most; the whole of it is also
+/// kept within LONGEST_TEXT.
+std::string Fitted(std::u32string_view text, int limit, bool (*isUncounted)(char32_t)) {
+    int counted = 0, whole = 0;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        const int units = text[end] > 0xFFFF ? 2 : 1;
+        const bool isCounted = !isUncounted || !isUncounted(text[end]);
+        if (whole + units > LONGEST_TEXT || (isCounted && counted + units > limit)) break;
+        whole += units;
+        if (isCounted) counted += units;
+    }
+    return toUtf8(text.substr(0, end));
+}
+
 /// The keyboard's face: what has been typed, and two buttons.
 class TextField final : public SystemOverlay {
 public:
@@ -78,8 +93,9 @@ void Keyboard::type(std::string_view text) {
     const bool isLongWord = std::ranges::any_of(entry.longWords, [&](const std::string& word) {
         return word.starts_with(whole) && utf16Length(word) <= LONGEST_TEXT;
     });
-    entry.text =
-        isLongWord ? whole : utf16Prefix(whole, entry.characterLimit > 0 ? entry.characterLimit : LONGEST_TEXT);
+    entry.text = isLongWord ? whole
+                            : Fitted(toUtf32(whole), entry.characterLimit > 0 ? entry.characterLimit : LONGEST_TEXT,
+                                     entry.isUncounted);
 }
 
 void Keyboard::eraseLast() {

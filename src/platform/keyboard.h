@@ -12,6 +12,8 @@ struct KeyboardOptions {
     std::string placeholder;
     /// In UTF-16 units; 0 is no limit.
     int characterLimit = 0;
+    /// Characters that the limit does not count, such as those that a name drops when it is stored.
+    bool (*isUncounted)(char32_t) = nullptr;
     bool multiline = false;
     /// Words that may be typed whole past the limit, such as the testers' words on a name.
     std::vector<std::string> longWords;

@@ -22,9 +22,10 @@ int LengthLimit() {
 
 void OpenKeyboard(bool isRename) {
     const Text hint{"なまえ（5文字まで）", "Name (up to 10 letters)"};
-    // A rename also takes the testers' words.
+    // A rename also takes the testers' words. What the name drops takes no room under its limit.
     engine().keyboard.open({.placeholder = hint,
                             .characterLimit = LengthLimit(),
+                            .isUncounted = NameEntry::IsDropped,
                             .longWords = isRename ? GM->DebugWords() : std::vector<std::string>{}});
 }
 
@@ -78,10 +79,9 @@ void NameEntry::ProcRename() {
 }
 
 std::string NameEntry::CheckUseMoji(const std::string& dmoji) {
-    std::u16string units = toUtf16(dmoji);
-    // The surrogates end where the private-use area begins.
-    std::erase_if(units, [](char16_t unit) { return unit >= 0xD800 && unit <= 0xF8FF; });
-    return toUtf8(units);
+    std::u32string characters = toUtf32(dmoji);
+    std::erase_if(characters, IsDropped);
+    return toUtf8(characters);
 }
 
 std::string NameEntry::NameLimit(const std::string& name, int maxLength) {

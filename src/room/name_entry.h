@@ -15,6 +15,10 @@ public:
 
     /// Drops emoji and private-use characters.
     static std::string CheckUseMoji(const std::string& dmoji);
+    /// What CheckUseMoji drops: every character outside the basic plane, and the private-use area.
+    static bool IsDropped(char32_t character) {
+        return character > 0xFFFF || (character >= 0xE000 && character <= 0xF8FF);
+    }
     /// Cuts a name to `maxLength` UTF-16 units, and an English one to the width of a name plate.
     static std::string NameLimit(const std::string& name, int maxLength);
 

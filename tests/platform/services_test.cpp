@@ -58,6 +58,21 @@ TEST_F(ServicesTest, TheKeyboardCountsUtf16UnitsAndNeverSplitsACharacter) {
     EXPECT_FALSE(running.input.backKeyDown());
 }
 
+TEST_F(ServicesTest, TheKeyboardsLimitSkipsWhatItIsToldNotToCount) {
+    Keyboard& keyboard = running.keyboard;
+    keyboard.open({.characterLimit = 3, .isUncounted = [](char32_t character) { return character > 0xFFFF; }});
+    keyboard.type("ぽ🐕ち🐾ぬx");
+    EXPECT_EQ(keyboard.text(), "ぽ🐕ち🐾ぬ");
+    keyboard.eraseLast();
+    EXPECT_EQ(keyboard.text(), "ぽ🐕ち🐾");
+
+    // What is not counted is still not taken without end.
+    std::string flood;
+    for (int paw = 0; paw < 3000; ++paw) flood += "🐾";
+    keyboard.type(flood);
+    EXPECT_EQ(utf16Length(keyboard.text()), 2000);
+}
+
 TEST_F(ServicesTest, TheKeyboardsCancelAnswersWithTheTextItStartedFrom) {
     Keyboard& keyboard = running.keyboard;
     keyboard.open({.text = "Old", .characterLimit = 4});

@@ -30,6 +30,24 @@ TEST_F(NameEntryTest, NamesAreCleanedAndCut) {
     EXPECT_FALSE(GM->isNonReset);
 }
 
+TEST_F(NameEntryTest, WhatANameDropsTakesNoRoomWhileItIsTyped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"あい🐕うえおか", "あいうえおか"},
+        {"\uE000あいうえおか🐕", "あいうえおか"},
+        {"Re🐕🐾xiiiiiiiii", "Rexiiiiiiiii"},
+        {"Rex\uF8FFiiiiiiiii", "Rexiiiiiiiii"},
+    };
+    for (const Language language : {Language::Japanese, Language::English}) {
+        setCurrentLanguage(language);
+        for (const auto& [withDropped, without] : cases) {
+            Enter(0, true, without);
+            const std::string expected = GM->dogStatus[0].name;
+            Enter(0, true, withDropped);
+            EXPECT_EQ(GM->dogStatus[0].name, expected) << withDropped;
+        }
+    }
+}
+
 TEST_F(NameEntryTest, OnlyEnglishNamesAreCutByWidth) {
     Enter(0, true, "WWWWWWWW");
     const std::string name = GM->dogStatus[0].name;
