@@ -1,5 +1,7 @@
 #include "tamlib/byte_codec.h"
 
+#include "platform/text.h"
+
 #include <fmt/format.h>
 #include <utf8.h>
 
@@ -63,7 +65,7 @@ int ByteCodec::ConnectWriteString(std::string_view str, Target buffer, int pos) 
 
 int ByteCodec::ConnectWriteString(std::string_view str, Target buffer, int pos, int limit) {
     if (limit < COUNT_BYTES) throw CodecError(fmt::format("a slot of {} bytes cannot hold a text", limit));
-    return ConnectWriteString(str.substr(0, static_cast<size_t>(limit - COUNT_BYTES)), buffer, pos);
+    return ConnectWriteString(utf8Prefix(str, limit - COUNT_BYTES), buffer, pos);
 }
 
 ByteCodec::Source ByteCodec::Slice(Source buffer, int pos, int length) {

@@ -31,7 +31,7 @@ public:
     /// The text before the next line feed.
     static std::string ConnectReadStringRt(Source buffer, int pos);
     static int ConnectWriteString(std::string_view str, Target buffer, int pos);
-    /// Keeps count and text within `limit` bytes. The cut may fall inside a character.
+    /// Keeps count and text within `limit` bytes, cut between two characters.
     static int ConnectWriteString(std::string_view str, Target buffer, int pos, int limit);
 
     /// The `length` bytes at `pos`.

@@ -30,15 +30,16 @@ TEST(ByteCodec, IntegersAreBigEndianAndNarrowOnesUnsigned) {
     EXPECT_EQ(ByteCodec::ConnectReadL(wide, 0, 8), -5'000'000'000);
 }
 
-TEST(ByteCodec, TextsAreCutAtAByteAndOverlongOnesReadAsEmpty) {
+TEST(ByteCodec, TextsAreCutBetweenCharactersAndOverlongOnesReadAsEmpty) {
     Bytes buffer(7, 9);
     EXPECT_EQ(ByteCodec::ConnectWriteString("ABCDE", buffer, 1, 5), 5);
     EXPECT_EQ(buffer, (Bytes{9, 0, 3, 'A', 'B', 'C', 9}));
     EXPECT_EQ(ByteCodec::ConnectReadString(buffer, 1, 3), "ABC");
     EXPECT_EQ(ByteCodec::ConnectReadString(buffer, 1, 2), "");
 
-    ByteCodec::ConnectWriteString("いぬ", buffer, 0, 7);
-    EXPECT_EQ(ByteCodec::ConnectReadString(buffer, 0, 32), "い\uFFFD");
+    // Five bytes of room hold the first character and not a piece of the second.
+    EXPECT_EQ(ByteCodec::ConnectWriteString("いぬ", buffer, 0, 7), 5);
+    EXPECT_EQ(ByteCodec::ConnectReadString(buffer, 0, 32), "い");
 }
 
 TEST(ByteCodec, RefusesFieldsOutsideTheBufferAndWritesNothing) {
