@@ -3,6 +3,17 @@
 #include "tamlib/graphics.h"
 #include "tamlib/message.h"
 
+namespace {
+
+/// A letter that a "%" drops goes whole, also when it is two units: half of one would show as a box.
+void DropSecondHalf(std::u16string_view text, std::size_t& at) {
+    const bool isPair = at > 0 && at < text.size() && text[at - 1] >= 0xD800 && text[at - 1] < 0xDC00 &&
+                        text[at] >= 0xDC00 && text[at] < 0xE000;
+    if (isPair) ++at;
+}
+
+} // namespace
+
 void TamLib_Message::messageAnalyze(int procCount, bool goNext, bool goWaitNext) {
     if ((procCount <= 0 || goNext) && !isWaiting) goNextWait = true;
     typeStep(goNext || goWaitNext);
@@ -42,11 +53,12 @@ bool TamLib_Message::obeyToken(bool tap) {
             currentRow().endShake();
         else
             checkCount = std::min(checkCount + 1, message.size());
+        DropSecondHalf(message, checkCount);
         break;
     case u'b':
         if (take(u's')) recordRuby();
         break;
-    default: break;
+    default: DropSecondHalf(message, checkCount); break;
     }
     return false;
 }

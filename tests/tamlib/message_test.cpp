@@ -60,6 +60,7 @@ TEST_F(MessageTest, ATapShowsTheMarkupUpToTheNextWait) {
         {"[a] [b:c]%is:2:d", "[a] bd||"},
         {"%%[a:b]", "%a||"},
         {"a🐕b", "a🐕b||"},
+        {"a%🐕b%v🐾c%vs🐕%ve", "abc🐕||"},
     };
     for (const auto& [text, shown] : cases) {
         drawAll(text);
