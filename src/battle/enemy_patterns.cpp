@@ -43,7 +43,8 @@ private:
     static constexpr int SUZAKU_WARNINGS = 4;
 
     Step OnItself(int skill) const { return SkillChoice{skill, self.signal}; }
-    Step OnAnyDog(int skill) const { return SkillChoice{skill, fight.DrawBattler(SIGNAL_PARTY, self).signal}; }
+    int AnyDog() const { return fight.DrawBattler(SIGNAL_PARTY, self).signal; }
+    Step OnAnyDog(int skill) const { return SkillChoice{skill, AnyDog()}; }
 
     Step ReleaseCharge() {
         if (self.IsDog() || self.nextUseSkill < 1) return {};
@@ -117,10 +118,13 @@ private:
             turn = 4;
             return OnItself(SKILL_CROUCH);
         }
+        // Two dogs are drawn on every turn, whether or not the move needs them: every later draw of the fight follows
+        // from it.
+        const int first = AnyDog(), second = AnyDog();
         const int beat = turn++ % 4;
         if (std::exchange(self.nextUseSkill, SKILL_NONE) > SKILL_NONE) return OnAnyDog(SKILL_OPENING_CHARGE);
         if (beat < 2) return OnItself(SKILL_STOMP);
-        return OnAnyDog(beat == 2 ? SKILL_THROW : SKILL_BODY_SLAM);
+        return beat == 2 ? SkillChoice{SKILL_THROW, first} : SkillChoice{SKILL_BODY_SLAM, second};
     }
 
     Step CalmSuzaku() {

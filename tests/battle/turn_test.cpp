@@ -242,4 +242,40 @@ TEST_F(BattleRoutine, TheChampionCallsHisFrogsAsHeWeakens) {
     EXPECT_EQ(called, (Ints{0, 18, 2, 19, 0, 20}));
 }
 
+TEST_F(BattleRoutine, TheChampionsRotationDrawsTwoDogsOnEveryTurn) {
+    // The draws that a turn leaves over show how many it took; a third one goes to a held charge.
+    constexpr int ITSELF = -1;
+    const struct {
+        const char* what;
+        int thinkTurn, charge;
+        SkillChoice choice;
+        int drawsLeft;
+    } cases[] = {
+        {"stomping", 4, SKILL_NONE, {66, ITSELF}, 3},
+        {"stomping again", 5, SKILL_NONE, {66, ITSELF}, 3},
+        {"throwing the first dog drawn", 6, SKILL_NONE, {71, 1}, 3},
+        {"slamming the second dog drawn", 7, SKILL_NONE, {55, 0}, 3},
+        {"charging a third dog drawn", 6, 40, {75, 1}, 2},
+    };
+    play.fight.EntryEnemies({NOBODY, ENEMY_CHAMPION, NOBODY}, BOSS_NONE);
+    BattleCharaData& champion = play.fight.battleCEnemy[BOSS_SLOT];
+    play.fight.ListBattlers();
+    for (const auto& c : cases) {
+        champion.routine.thinkTurn = c.thinkTurn;
+        champion.nextUseSkill = c.charge;
+        engine().random.scripted = {1, 0, 1, 0, 0};
+        const std::optional<SkillChoice> choice = PatternThink(play.fight, champion);
+        ASSERT_TRUE(choice) << c.what;
+        EXPECT_EQ(choice->skill, c.choice.skill) << c.what;
+        EXPECT_EQ(choice->target, c.choice.target == ITSELF ? champion.signal : c.choice.target) << c.what;
+        EXPECT_EQ(std::ssize(engine().random.scripted), c.drawsLeft) << c.what;
+        EXPECT_EQ(champion.routine.thinkTurn, c.thinkTurn + 1) << c.what;
+    }
+    engine().random.scripted = {1, 1};
+    champion.routine.thinkTurn = 0;
+    EXPECT_EQ(PatternThink(play.fight, champion)->skill, 74);
+    EXPECT_EQ(std::ssize(engine().random.scripted), 2); // The opening crouch draws nobody.
+    engine().random.scripted.clear();
+}
+
 } // namespace
