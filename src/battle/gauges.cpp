@@ -75,6 +75,10 @@ void GOS_PowerGage::SetGageDisps() {
     ResetColorGage();
 }
 
+void GOS_PowerGage::SetGageDispOne(SpriteRenderer& sprite, float point) const {
+    sprite.setWidth(defWSize * point / FULL);
+}
+
 void GOS_PowerGage::ResetColorGage() {
     for (int kind = 0; kind < BEAD_KINDS; ++kind)
         SetGageDispOne(*colorGage[kind], kind == colorNumber ? chosen.now : 0);

@@ -40,8 +40,8 @@ private:
     void SetGageDisps();
     /// Shows the chosen kind's colour alone.
     void ResetColorGage();
-    /// A fill that grows to the right, at this percent of the bead's width.
-    void SetGageDispOne(SpriteRenderer& sprite, float point) const { SetFill(sprite, defWSize, point); }
+    /// A fill that grows to the right, at this percent of the bead's width: only the party's gauge keeps a sliver.
+    void SetGageDispOne(SpriteRenderer& sprite, float point) const;
 
     Level held, chosen;
     int colorNumber = BEAD_NONE;
