@@ -90,8 +90,7 @@ const TamLib_Graphics::Drawn* TamLib_Graphics::show(std::string_view shape, floa
     const std::string name = fmt::format("{}_r{}g{}b{}a{}_l{}", shape, pRed, pGreen, pBlue, pAlpha, graphicLayer);
     int index = SearchGraObj(name);
     if (index < 0) {
-        // The search has walked the whole pool, so no empty entry is left when it found none.
-        index = nextGraObjNum;
+        index = nextGraObjNum >= 0 ? nextGraObjNum : SearchNextGraObj(0);
         if (index < 0) return nullptr;
         graObj[index] = make(name);
         graObj[index].name = name;
