@@ -111,6 +111,11 @@ void Battle::ResumeScriptAt(int label) {
     // Every caller waits for a free slot, so only a script that cannot be read is refused here. Without it the
     // battle could never end: the player is told so, rather than left on a stage where nothing happens.
     if (!GP::gEvt->isSlot(eventer)) return GM->ShowErrorScreen(std::runtime_error("cannot resume " + stageScript));
+    // A label that the script lacks is refused: the script is not left to run from its start instead.
+    if (!GP::gEvt->hasBlock(eventer, label)) {
+        GP::gEvt->deleteEventer(eventer);
+        return GM->ShowErrorScreen(std::runtime_error(fmt::format("{} has no label {}", stageScript, label)));
+    }
     GP::gEvt->ms_EV_JUMP(label, 0, eventer);
 }
 

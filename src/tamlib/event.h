@@ -75,6 +75,8 @@ public:
     /// Jumps the running eventer, or that of a slot, to a block if the flag holds.
     void ms_EV_JUMP(int jump, int flag) { ms_EV_JUMP(jump, flag, playingNumber); }
     void ms_EV_JUMP(int jump, int flag, int evNumber);
+    /// Whether the script of that slot holds block `jump`, which is all that ms_EV_JUMP needs.
+    bool hasBlock(int evNumber, int jump) const;
     /// These return true, which ends the eventer's turn.
     bool ms_EV_TALK(const std::string& title, const std::string& mes);
     bool ms_EV_FAD(int blackPar, int speed);

@@ -63,11 +63,14 @@ bool TamLib_Event::ms_EV_FINISH() {
     return END_TURN;
 }
 
+bool TamLib_Event::hasBlock(int evNumber, int jump) const {
+    return jump >= 0 && jump < std::ssize(eventers[evNumber].record.blockAdress);
+}
+
 void TamLib_Event::ms_EV_JUMP(int jump, int flag, int evNumber) {
     if (!checkFlag(flag)) return;
-    const std::vector<int>& blocks = eventers[evNumber].record.blockAdress;
-    if (jump < 0 || jump >= std::ssize(blocks)) throw EventScriptError(fmt::format("there is no block {}", jump));
-    readPosition[evNumber] = blocks[jump];
+    if (!hasBlock(evNumber, jump)) throw EventScriptError(fmt::format("there is no block {}", jump));
+    readPosition[evNumber] = eventers[evNumber].record.blockAdress[jump];
 }
 
 void TamLib_Event::jumpIfFlag() {

@@ -115,6 +115,28 @@ TEST_F(BattleScene, AChestWaitsForTheScriptsThatRunBeforeTheStageScriptGoesOn) {
     EXPECT_GT(GP::gEvt->activeEventCount, 0);
 }
 
+TEST_F(BattleScene, AFightWonToALabelThatTheStageScriptLacksIsRefused) {
+    // The stage's script starts a fight against one enemy and names a label that it does not hold.
+    constexpr std::uint8_t MISSING_LABEL = 3;
+    int stage = 0;
+    while (!GM->bStageData[stage].inData) ++stage;
+    const std::string name = GM->bStageData[stage].eventDataName;
+    Bytes file{1};
+    file.insert(file.end(), name.begin(), name.end());
+    file.insert(file.end(), {'\n', 0, 0, 0, 7, 0, 16});
+    file.insert(file.end(), {0, 0, EV_BATTLE >> 8, EV_BATTLE & 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+    file.insert(file.end(), {MISSING_LABEL, MISSING_LABEL, 0, 0, 0, EV_FINISH});
+    GP::gEvt->openEventFile(TamLib_Event::CheckLangageFile("Events/evt03_btevent"), file);
+
+    player.toleratesFailures = true;
+    Do(fmt::format("set_out 300 stage={} full_auto 0:14:12 1:16:11 2:13:10 3:15:9", stage));
+    player.waitUntil([] { return GM->isErrorMainProc; }, "the error screen");
+    // Nothing of the stage's script is left to run from its start.
+    EXPECT_EQ(std::ranges::count(GP::gEvt->isEventActive, true), 0);
+    player.runFrames(2);
+    EXPECT_EQ(engine().scene.currentName(), "Scene_ErrorDisp");
+}
+
 TEST_F(BattleScene, ATintedEnemyIsOpaqueAndAColourScreenGoesTheWayItIsSent) {
     Do("set_out 300 0");
     Do("wait until phase == 1200");
