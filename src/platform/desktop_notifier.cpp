@@ -39,3 +39,12 @@ void DesktopNotifier::removeAll() {
         g_object_unref(bubble);
     }
 }
+
+void DesktopNotifier::close(std::uint32_t id) {
+    if (id > G_MAXINT32) return;
+    NotifyNotification* bubble = notify_notification_new("", nullptr, nullptr);
+    g_object_set(bubble, "id", static_cast<gint>(id), nullptr);
+    // The player may have closed it already.
+    notify_notification_close(bubble, nullptr);
+    g_object_unref(bubble);
+}

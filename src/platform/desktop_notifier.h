@@ -13,6 +13,8 @@ public:
 
     void show(const Notification& notification);
     void removeAll();
+    /// One that was shown for the app while it did not run, by the id that the desktop gave it.
+    void close(std::uint32_t id);
     /// The text as the desktop will show it as written: escaped where it reads markup.
     static std::string plainText(const std::string& text);
 

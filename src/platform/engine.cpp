@@ -32,6 +32,12 @@ void Desktop::cancelScheduledNotifications() {
     if (laterNotices) laterNotices->cancel();
 }
 
+void Desktop::removeNotifications() {
+    removeShownNotifications();
+    if (!laterNotices) return;
+    for (const std::uint32_t id : laterNotices->takeShown()) closeNotification(id);
+}
+
 AtRunStart::AtRunStart(void (*reset)()) {
     runStartResets().push_back(reset);
 }

@@ -45,7 +45,8 @@ public:
     bool openUrl(const std::string& url);
     virtual void setClipboard(const std::string& text) { clipboard = text; }
     virtual void showNotification(const Notification& notification) { notifications.push_back(notification); }
-    virtual void removeNotifications() { notifications.clear(); }
+    /// Those that the app has shown, and those that were shown for it after it had been handed them.
+    void removeNotifications();
     /// Hands the notification over to be shown in `seconds`, whether or not the app still runs then.
     /// False where nothing can take it: the app then shows it itself while it runs.
     virtual bool scheduleNotification(const Notification& notification, std::int64_t seconds);
@@ -54,11 +55,15 @@ public:
 
     std::string lastOpenedUrl, clipboard;
     List<Notification> notifications;
+    /// The desktop's ids of those that were shown after they had been handed over, and were taken off.
+    List<std::uint32_t> closedNotifications;
     /// What takes them over; none in tests unless they give one.
     std::shared_ptr<LaterNotices> laterNotices;
 
 private:
     virtual bool launchBrowser(const std::string&) { return true; }
+    virtual void removeShownNotifications() { notifications.clear(); }
+    virtual void closeNotification(std::uint32_t id) { closedNotifications.push_back(id); }
 };
 
 /// The outside world that an Engine runs in. It can outlive the engine and serve the next.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -14,11 +15,31 @@ extern char** environ;
 
 namespace {
 
-constexpr auto COMMAND_PATIENCE = std::chrono::seconds(3);
+namespace fs = std::filesystem;
 
-/// The service manager expands $NAME in a command line; "$$" is a plain "$".
-std::string literally(const std::string& text) {
-    return replaceAll(text, "$", "$$");
+constexpr auto COMMAND_PATIENCE = std::chrono::seconds(3);
+constexpr std::string_view ARGUMENTS = ".args", SHOWN = ".id";
+
+/// The program's arguments, each ended by a zero byte, as xargs reads them.
+bool writeArguments(const fs::path& file, const List<std::string>& arguments) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (std::string argument : arguments) {
+        std::erase(argument, '\0');
+        out << argument << '\0';
+    }
+    out.close();
+    return !out.fail();
+}
+
+/// This app's files of that kind in the folder; none when there is no folder.
+List<fs::path> filesOf(const fs::path& folder, std::string_view prefix, std::string_view kind) {
+    List<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(kind)) files.push_back(entry->path());
+    }
+    return files;
 }
 
 } // namespace
@@ -56,35 +77,63 @@ bool runCommand(const List<std::string>& command) {
     return false;
 }
 
-LaterNotices::LaterNotices(const std::string& appId, std::string appName, CommandRunner run)
-    : unitPrefix(appId + "-notice-"), appName(std::move(appName)), run(std::move(run)) {}
+LaterNotices::LaterNotices(const std::string& appId, std::string appName, fs::path folder, CommandRunner run)
+    : unitPrefix(appId + "-notice-"), appName(std::move(appName)), folder(std::move(folder)), run(std::move(run)) {}
 
 bool LaterNotices::schedule(const Notification& notification, std::int64_t seconds) {
     // Named apart from those of earlier runs, which may still wait if the last cancel did not reach them.
     const std::string unit = fmt::format("{}{}-{}", unitPrefix, ::getpid(), ++scheduled);
-    const bool isScheduled = run({
-        "systemd-run",
-        "--user",
-        "--quiet",
-        "--collect",
-        "--unit=" + unit,
-        "--description=" + appName,
-        // A time of the wall clock, which comes after a sleep at once; a delay would wait out the sleep again.
-        fmt::format("--on-calendar=@{}", firesAt(seconds)),
-        "--timer-property=AccuracySec=1s",
-        "notify-send",
-        "--app-name=" + literally(appName),
-        notification.isImportant ? "--urgency=normal" : "--urgency=low",
-        "--icon=" + literally(resources::pictureFile(notification.smallIcon).string()),
-        "--hint=string:image-path:" + literally(resources::pictureFile(notification.largeIcon).string()),
-        "--",
-        literally(notification.title),
-        literally(notification.text),
-    });
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const bool isWritten =
+        !error &&
+        writeArguments(folder / (unit + std::string(ARGUMENTS)),
+                       {
+                           "--app-name=" + appName,
+                           notification.isImportant ? "--urgency=normal" : "--urgency=low",
+                           "--icon=" + resources::pictureFile(notification.smallIcon).string(),
+                           "--hint=string:image-path:" + resources::pictureFile(notification.largeIcon).string(),
+                           "--",
+                           notification.title,
+                           // notify-send reads escapes such as "\\n" in the body, not in the title: a backslash stays
+                           // one if doubled.
+                           replaceAll(notification.text, "\\", "\\\\"),
+                       });
+    const bool isScheduled =
+        isWritten &&
+        run({
+            "systemd-run",
+            "--user",
+            "--quiet",
+            "--collect",
+            "--unit=" + unit,
+            "--description=" + appName,
+            "--working-directory=" + folder.string(),
+            // A time of the wall clock, which comes after a sleep at once; a delay would wait out the sleep again.
+            fmt::format("--on-calendar=@{}", firesAt(seconds)),
+            "--timer-property=AccuracySec=1s",
+            "sh",
+            "-c",
+            fmt::format("exec xargs --null --arg-file={0}{1} notify-send --print-id >{0}{2}", unit, ARGUMENTS, SHOWN),
+        });
     if (!isScheduled) Log("The desktop could not keep the notification \"{}\" for later", notification.title);
     return isScheduled;
 }
 
 void LaterNotices::cancel() {
     run({"systemctl", "--user", "--quiet", "stop", unitPrefix + "*.timer", unitPrefix + "*.service"});
+    std::error_code error;
+    for (const fs::path& file : filesOf(folder, unitPrefix, ARGUMENTS)) fs::remove(file, error);
+}
+
+List<std::uint32_t> LaterNotices::takeShown() {
+    List<std::uint32_t> shown;
+    for (const fs::path& file : filesOf(folder, unitPrefix, SHOWN)) {
+        std::uint32_t id = 0;
+        // Empty when the desktop refused it.
+        if (std::ifstream(file) >> id && id != 0) shown.push_back(id);
+        std::error_code error;
+        fs::remove(file, error);
+    }
+    return shown;
 }

@@ -11,19 +11,27 @@ bool runCommand(const List<std::string>& command);
 
 /// Notifications that the user's service manager shows at their time, as transient timers, so that
 /// they come whether or not the app still runs.
+///
+/// The unit's command line holds nothing but fixed words: the service manager rewrites a "$" in it when it
+/// reloads its units. What the notification says waits in `folder`, in a file that the service reads, and the
+/// service leaves there the id that the desktop gave the notification, by which it is taken off again.
 class LaterNotices {
 public:
-    LaterNotices(const std::string& appId, std::string appName, CommandRunner run = runCommand);
+    LaterNotices(const std::string& appId, std::string appName, std::filesystem::path folder,
+                 CommandRunner run = runCommand);
 
     /// False where there is no service manager of the user's, or nothing to show a notification with.
     bool schedule(const Notification& notification, std::int64_t seconds);
     /// Every one of this app's, from this run or an earlier one.
     void cancel();
+    /// The desktop's ids of those that have been shown, each once.
+    List<std::uint32_t> takeShown();
     /// Seconds since the epoch, `seconds` from now.
     static std::int64_t firesAt(std::int64_t seconds);
 
 private:
     std::string unitPrefix, appName;
+    std::filesystem::path folder;
     CommandRunner run;
     int scheduled = 0;
 };

@@ -1,18 +1,36 @@
 #include "control/room_test.h"
 #include "platform/later_notices.h"
 
+#include <fstream>
+
 namespace {
 
 bool Has(const List<std::string>& command, const std::string& word) {
     return std::ranges::find(command, word) != command.end();
 }
 
-TEST(FoodNoticeTest, ClosingWithTheFoodLowLeavesANoticeForLaterThatAFreshStartCancels) {
+/// The words that the notice's service hands the desktop, as the app left them in its folder.
+List<std::string> WaitingWords(const std::filesystem::path& folder) {
+    List<std::string> words;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".args") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        for (std::string word; std::getline(file, word, '\0');) words.push_back(word);
+    }
+    return words;
+}
+
+TEST(FoodNoticeTest, ClosingWithTheFoodLowLeavesANoticeForLaterThatAFreshStartCancelsAndTakesOff) {
     Playthrough play({}, {});
     List<List<std::string>> commands;
+    const std::filesystem::path kept = makeTemporaryFolder();
+    // Each notice is shown at once, and the desktop gives it the id 42.
     play.player.device().desktop.laterNotices =
-        std::make_shared<LaterNotices>("fenwol", "Fenwol: Barkwise", [&](const List<std::string>& command) {
+        std::make_shared<LaterNotices>("fenwol", "Fenwol: Barkwise", kept, [&](const List<std::string>& command) {
             commands.push_back(command);
+            const auto unit =
+                std::ranges::find_if(command, [](const auto& word) { return word.starts_with("--unit="); });
+            if (unit != command.end()) std::ofstream(kept / (unit->substr(7) + ".id")) << "42\n";
             return true;
         });
     play.runFile("tests/playthroughs/common/free_play.play");
@@ -37,15 +55,22 @@ TEST(FoodNoticeTest, ClosingWithTheFoodLowLeavesANoticeForLaterThatAFreshStartCa
         std::ranges::find_if(scheduled, [](const std::string& word) { return word.starts_with("--on-calendar=@"); });
     ASSERT_NE(at, scheduled.end());
     EXPECT_NEAR(std::stoll(at->substr(std::string_view("--on-calendar=@").size())), due, 2);
-    EXPECT_TRUE(Has(scheduled, "The dogs' food has run out."));
-    EXPECT_EQ(scheduled.back(), "Dudederav: \"Make sure to leave things to me when yer not around, Aoi!\"");
+    const List<std::string> words = WaitingWords(kept);
+    ASSERT_FALSE(words.empty());
+    EXPECT_TRUE(Has(words, "The dogs' food has run out."));
+    EXPECT_EQ(words.back(), "Dudederav: \"Make sure to leave things to me when yer not around, Aoi!\"");
 
     commands.clear();
+    play.player.device().desktop.closedNotifications.clear();
     play.player.start();
     play.player.waitUntil([&] { return play.number("idle") != 0; }, "the idle room");
     ASSERT_FALSE(commands.empty());
     EXPECT_TRUE(std::ranges::all_of(commands, [](const auto& command) { return command.front() == "systemctl"; }));
     EXPECT_TRUE(engine().desktop.notifications.empty());
+    // The one that has shown since is taken off the desktop, and what waited is gone.
+    EXPECT_EQ(engine().desktop.closedNotifications, List<std::uint32_t>{42});
+    EXPECT_TRUE(WaitingWords(kept).empty());
+    std::filesystem::remove_all(kept);
 }
 
 } // namespace

@@ -19,14 +19,18 @@ namespace {
 class SdlDesktop final : public Desktop {
 public:
     SdlDesktop(const std::string& appId, const std::string& appName) : notifier(appName) {
-        laterNotices = std::make_shared<LaterNotices>(appId, appName);
+        // Where the user's service manager runs, and gone with it: an id kept there is one that the desktop
+        // of this session gave out.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/')
+            laterNotices = std::make_shared<LaterNotices>(appId, appName, fs::path(runtime) / (appId + "-notices"));
     }
 
 private:
     void setClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
     bool launchBrowser(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
     void showNotification(const Notification& notification) override { notifier.show(notification); }
-    void removeNotifications() override { notifier.removeAll(); }
+    void removeShownNotifications() override { notifier.removeAll(); }
+    void closeNotification(std::uint32_t id) override { notifier.close(id); }
     bool scheduleNotification(const Notification& notification, std::int64_t seconds) override {
         Notification plain = notification;
         plain.text = DesktopNotifier::plainText(notification.text);
