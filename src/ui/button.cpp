@@ -35,7 +35,8 @@ void buttonAction::begin() {
     if (gBtnID == BTN_NONE) touchSound = tapSound = SE_NONE;
     MeasureCollider();
     ResetPosition();
-    SetButtonActive(startActive);
+    // A screen may grey the button in the frame that makes it, before it has begun; that stays.
+    SetButtonActive(startActive && isButtonActive);
     PrefabObject::begin();
 }
 

@@ -48,7 +48,7 @@ public:
     SE touchSound = SE_NONE, tapSound = SE_NONE;
     bool enablePressAction = true;
     bool isOneTimeButton = false;
-    /// `begin` sets `isButtonActive` to this.
+    /// False makes the button begin inactive; so does greying it before it has begun.
     bool startActive = true;
     bool isButtonActive = true;
     /// The caption, for the button's users.

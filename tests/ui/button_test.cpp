@@ -90,6 +90,20 @@ TEST_F(Button, InactiveIsGreyAndOneTimeReportsOnce) {
     EXPECT_EQ(Tap(), Reports{});
 }
 
+TEST_F(Button, GreyedBeforeItBeginsStaysGreyUntilTurnedOn) {
+    const auto greyed = MakeButton(BTN_YES);
+    greyed->SetButtonActive(false);
+    const auto cleared = MakeButton(BTN_NO, {0, 300});
+    cleared->isButtonActive = false;
+    EXPECT_EQ(Tap(), Reports{});
+    EXPECT_EQ(Tap({0, 300}), Reports{});
+    EXPECT_EQ(greyed->get<SpriteRenderer>()->color, Color(0.5, 0.5, 0.5));
+    EXPECT_EQ(cleared->get<SpriteRenderer>()->color, Color(0.5, 0.5, 0.5));
+    greyed->SetButtonActive(true);
+    EXPECT_EQ(Tap(), Reports{{BTN_YES}});
+    EXPECT_EQ(greyed->get<SpriteRenderer>()->color, Color::white());
+}
+
 TEST_F(Button, KeepsItsScaleWhenSteppedBeforeItHasBegun) {
     const auto button = MakeButton(BTN_YES);
     button->node->localScale = {2, 2};
