@@ -8,6 +8,8 @@
 #include "room/flows/equipment.h"
 #include "room/room_registry.h"
 #include "shop/dog_status.h"
+#include "shop/item_box_screen.h"
+#include "ui/button.h"
 #include "world/duty_screen.h"
 
 namespace {
@@ -146,6 +148,7 @@ bool RunToolPicker(int sortPhase) {
     // Asked of the box itself, since a change of tab or of order forgets the marked row.
     const int tab = GM->activeItemBoxTab, row = GM->selectingBoxItem[tab];
     GM->questSelectedItem = row < 0 ? -1 : tab * ItemBox::ITEM_TAB_STRIDE + row;
+    GM->objMG->ScreenItemBox->get<GOS_Screen_ItemBox>()->ketteiButton->get<buttonAction>()->SetButtonActive(row >= 0);
     if (Pressed(BTN_USE) && row >= 0)
         GM->questSelectItemID = GM->GetHeldID(tab, row);
     else if (!ClosePressed())

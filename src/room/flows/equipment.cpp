@@ -6,6 +6,7 @@
 #include "room/room_registry.h"
 #include "shop/dog_status.h"
 #include "shop/item_box_screen.h"
+#include "ui/button.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void Decide(const Slot& slot) {
 }
 
 void RunPick(const Slot& slot) {
+    GM->objMG->ScreenItemBox->get<GOS_Screen_ItemBox>()->ketteiButton->get<buttonAction>()->SetButtonActive(
+        static_cast<bool>(GM->lastSelectCursorObject));
     if (ClosePressed()) return GM->ReturnFromEquip();
     if (Pressed(BTN_YES)) GM->EntrySortWindow(slot.sortPhase);
     if (Pressed(BTN_SELECT)) Pick(slot);

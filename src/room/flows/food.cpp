@@ -1,5 +1,6 @@
 // The dispenser's panel, and the selector with the foods held and the food shop.
 
+#include "shop/food.h"
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "frame/gp.h"
@@ -32,9 +33,12 @@ void SpendServing() {
     GM->objMG->ScreenFoodMch->get<GOS_Screen_Food>()->ResetLimitValue(--Servings(GM->player->useFoodID));
 }
 
+bool IsCollectTutorialStep() {
+    return IsCollectMode() && GP::gEvt->checkFlag(EF_AT_TT_PHASE_16_GOHAN_WAIT);
+}
+
 void ClosePanel() {
-    const bool isTutorialStep = IsCollectMode() && GP::gEvt->checkFlag(EF_AT_TT_PHASE_16_GOHAN_WAIT);
-    if (isTutorialStep && GM->player->foodCharge > 0) {
+    if (IsCollectTutorialStep() && GM->player->foodCharge > 0) {
         Hide(GM->objMG->ScreenFoodMch);
         return HandBackToTutorial(EF_AT_TT_PHASE_16_GOHAN_WAIT, EF_AT_TT_PHASE_20_SHOPPING);
     }
@@ -62,7 +66,16 @@ void OpenSelector() {
     GM->eventPhase = FOOD_SELECTOR_OPEN;
 }
 
+/// The free food goes in only over itself or nothing, and only where there is room for it.
+bool CanFillFree() {
+    const SaveData& player = *GM->player;
+    return player.useFoodID <= FOOD_PLAIN && player.foodCharge < FoodDispenser::FOOD_FULL_CHARGE;
+}
+
 void RunPanel() {
+    // The tutorials point at this button, whatever the dispenser holds.
+    GM->objMG->ScreenFoodMch->get<GOS_Screen_Food>()->foodUnlimitCharge->get<buttonAction>()->SetButtonActive(
+        GM->isTTNow || IsCollectTutorialStep() || CanFillFree());
     if (Pressed(BTN_SELECT, PANEL_FILL_FREE) && GM->player->useFoodID <= FOOD_PLAIN) GM->SetFood(FOOD_PLAIN);
     if (GM->isTTNow) return;
     if (ClosePressed()) return ClosePanel();

@@ -67,6 +67,8 @@ void Ask() {
 }
 
 void RunShop() {
+    // Until a row is picked, Buy has nothing to act on, and looks it.
+    GM->shopingWindow->ketteiButton->get<buttonAction>()->SetButtonActive(GM->itemShopSelecting >= 0);
     if (ClosePressed()) {
         Hide(GM->objMG->ScreenItemShop);
         return LeaveShop();
