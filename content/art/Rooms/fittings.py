@@ -16,8 +16,10 @@ def heap(dice, rows, colour):
             yield oval(x + dice.uniform(-2, 2), y + dice.uniform(-3, 3), 11, 9, tint(colour, dice.uniform(0, 0.3)), 2.5)
 
 
-# Rows of kibble behind the window, from the top of a full hopper down.
-HOPPER_ROWS = [(y, 54) for y in range(-176, -110, 14)]
+# Rows of kibble behind the window, from the top of a full hopper down to the one that the rim hides.
+HOPPER_ROWS = [(y, 54) for y in range(-206, -110, 12)]
+# The rows for a little, half and a full hopper: each a clear step up the window, even at room size.
+LEVEL_ROWS = (3, 5, len(HOPPER_ROWS))
 
 
 def dispenser(rows=len(HOPPER_ROWS)):
@@ -91,7 +93,7 @@ def size_mark(cells):
 def pictures():
     kibble = "".join(heap(random.Random(4), ((-66, 10), (-56, 28), (-46, 46), (-35, 38)), KIBBLE))
     yield "Rooms/dispenser", picture(-150, -340, 300, 364, *dispenser())
-    for level, rows in enumerate((0, 1, 3), start=0):
+    for level, rows in enumerate((0,) + LEVEL_ROWS[:-1]):
         yield f"Rooms/dispenser_{level}", picture(-150, -340, 300, 364, *dispenser(rows))
     yield "Rooms/bowl", picture(-100, -70, 200, 96, shadow(-10, 0, 86, 16), bowl())
     yield "System/food_01", picture(-80, -104, 160, 120, bowl(kibble))

@@ -1,0 +1,40 @@
+#include "platform/resources.h"
+#include "support/test_engine.h"
+
+#include <cstdlib>
+
+namespace {
+
+Image RoomSized(const std::string& path) {
+    const std::optional<Bytes> png = resources::bytes(path + ".png");
+    if (!png) throw std::runtime_error("There is no picture " + path);
+    const Image drawn = Image::decodePng(*png).value();
+    // The room is most often seen in a window of half the design size.
+    return drawn.scaled(drawn.width / 2, drawn.height / 2);
+}
+
+/// The pixels that a player would see change from one picture to the other.
+int VisiblyChanged(const Image& from, const Image& to) {
+    constexpr int SEEN = 40;
+    int changed = 0;
+    for (size_t at = 0; at + 3 < from.pixels.size(); at += 4) {
+        int most = 0;
+        for (size_t channel = at; channel < at + 4; ++channel)
+            most = std::max(most, std::abs(int(from.pixels[channel]) - int(to.pixels[channel])));
+        changed += most > SEEN;
+    }
+    return changed;
+}
+
+TEST(Art, EachLevelOfTheDispenserIsToldApartInTheRoom) {
+    const std::array<Image, 4> levels{RoomSized("Images/Rooms/dispenser_0"), RoomSized("Images/Rooms/dispenser_1"),
+                                      RoomSized("Images/Rooms/dispenser_2"), RoomSized("Images/Rooms/dispenser")};
+    // About a fifth of the window, which is some 1,600 pixels at that size.
+    constexpr int STEP = 300;
+    for (size_t level = 1; level < levels.size(); ++level) {
+        ASSERT_EQ(levels[level].pixels.size(), levels[0].pixels.size());
+        EXPECT_GE(VisiblyChanged(levels[level - 1], levels[level]), STEP) << "level " << level;
+    }
+}
+
+} // namespace
