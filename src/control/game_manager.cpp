@@ -51,6 +51,7 @@ void GameManager::StepWidgets() {
     if (gBtnTapSound != SE_NONE) SoundIn(gBtnTapSound);
     if (std::exchange(GP::gMes->doSoundNext, false) && !GP::gEvt->isSkipEventNow) SoundIn(SE_CURSOR);
     if (systemMesTimer > 0 && --systemMesTimer == 0) RemoveSysMessage();
+    KeepBannerAboveKeyboard();
 }
 
 void GameManager::RunState() {

@@ -5,6 +5,7 @@
 #include "control/help_window.h"
 #include "control/scene_object_manager_unloads.h"
 #include "frame/gp.h"
+#include "platform/engine.h"
 #include "room/room_registry.h"
 #include "ui/icons.h"
 
@@ -51,10 +52,21 @@ float SystemWindows::DispSystemMessage(const std::string& text, bool timed, int 
     const float width = (label.wrap ? BANNER_WRAP_WIDTH : std::floor(textWidth)) + margins;
     shared->sysMesWindow->get<SpriteRenderer>()->size = {width, height};
     shared->sysmesIcon->node->setActive(false);
-    shared->sysMesObject->localPosition.y = BannerY(height);
+    bannerHeight = height;
+    bannerY = shared->sysMesObject->localPosition.y = BannerY(height);
     shared->sysMesObject->setActive(true);
+    KeepBannerAboveKeyboard();
     systemMesTimer = timed ? BannerFrames(rows) : 0;
     return width;
+}
+
+void SystemWindows::KeepBannerAboveKeyboard() {
+    const Ref<SceneObjectManager_Unloads> shared = GM->unloadsSOM;
+    if (!shared || !shared->sysMesObject->activeSelf()) return;
+    float y = bannerY;
+    if (const std::optional<Rect> keys = engine().keyboard.faceBounds())
+        y = std::max(y, keys->max().y + BANNER_FOOT_MARGIN + bannerHeight / 2);
+    shared->sysMesObject->localPosition.y = y;
 }
 
 void SystemWindows::RemoveSysMessage() {

@@ -10,6 +10,8 @@ public:
     /// Shows the banner, in place of any other, and returns its width. Nothing shows before the room exists.
     float DispSystemMessage(const std::string& text, bool timed, int rows = 1);
     void RemoveSysMessage();
+    /// Each frame: while the keyboard is open, the banner, which may say what it asks for, stands above it.
+    void KeepBannerAboveKeyboard();
     static float BannerHeight(int rows) { return rows * 70.f + 40; }
     /// How long a timed banner of that many rows stays.
     static int BannerFrames(int rows) { return rows * 80 + 10; }
@@ -33,7 +35,8 @@ public:
     /// Says it at once.
     void SetTalkErrorAd() const;
 
-    int systemMesTimer = 0; ///< frames until a timed banner hides
+    int systemMesTimer = 0;              ///< frames until a timed banner hides
+    float bannerHeight = 0, bannerY = 0; ///< of the banner shown, where it was put for the screen below
     NodeRef tempYesNo;
     NodeRef helpWindowObj;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/label.h"
+#include "platform/renderers.h"
 #include "platform/script_type.h"
 #include "platform/system_overlay.h"
 
@@ -68,6 +69,13 @@ void Keyboard::open(KeyboardOptions options) {
     startText = entry.cancelText.value_or(entry.text);
     currentStatus = Status::Visible;
     field = SystemOverlay::open(entry.multiline ? "Prefabs/Platform/TextArea" : "Prefabs/Platform/TextField");
+}
+
+std::optional<Rect> Keyboard::faceBounds() const {
+    if (!visible() || !field) return std::nullopt;
+    const NodeRef panel = field->findDescendant("panel");
+    if (!panel) return std::nullopt;
+    return panel->get<SpriteRenderer>()->bounds();
 }
 
 void Keyboard::reopen() {

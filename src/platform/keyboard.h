@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/geometry.h"
 #include "platform/ref.h"
 
 #include <optional>
@@ -39,6 +40,8 @@ public:
     bool visible() const { return currentStatus == Status::Visible; }
     /// What has been typed so far; it stays after the keyboard has gone.
     const std::string& text() const { return entry.text; }
+    /// Where its face lies in the world while it is open, hiding whatever is behind it.
+    std::optional<Rect> faceBounds() const;
 
     // From the window, or from a test.
     void type(std::string_view text);

@@ -345,6 +345,26 @@ TEST_F(MainRoomTest, ABannerInAScenesCornerKeepsAboveItsSkipButton) {
     EXPECT_LT(shown.y, 0); // still at the foot, clear of the scene above
 }
 
+TEST_F(MainRoomTest, ABannerThatTheKeyboardWouldHideStandsAboveItWhileItIsOpen) {
+    GM->HideMenuButton();
+    player.runFrames();
+    const auto banner = [] { return GM->unloadsSOM->sysMesWindow->get<SpriteRenderer>()->bounds(); };
+    for (const bool isBannerFirst : {true, false}) {
+        // As a scene asks for a name, with its skip button in the corner: the banner, then the keyboard.
+        Show(GM->unloadsSOM->skipButton);
+        if (isBannerFirst) GM->DispSystemMessage("Please name your dog.", false);
+        const Rect alone = banner();
+        engine().keyboard.open({});
+        if (!isBannerFirst) GM->DispSystemMessage("Please name your dog.", false);
+        player.runFrames(2);
+        EXPECT_TRUE(banner().intersection(engine().keyboard.faceBounds().value()).empty()) << isBannerFirst;
+        EXPECT_LT(banner().max().y, GP::g->screenHeight / 2) << isBannerFirst;
+        engine().keyboard.close();
+        player.runFrames();
+        if (isBannerFirst) EXPECT_EQ(banner(), alone);
+    }
+}
+
 TEST_F(MainRoomTest, ThePickedGoodsSaysWhichSpotItNeeds) {
     for (const char* step : {"BTN_MENU:99", "BTN_MENU:3", "goodsShopButton"}) Tap(step);
     EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge"));
