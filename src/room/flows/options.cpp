@@ -69,13 +69,21 @@ void OpenCredits() {
     GM->eventPhase = OPTIONS_CREDITS;
 }
 
+/// The new language comes with a restart, when the options close; until then the player is told so, in it.
+void ChooseLanguage(int language) {
+    GM->nextLangNumber = language;
+    if (language == GM->langNumber) return GM->RemoveSysMessage();
+    const Text note{"とじると 日本語で 始めなおします", "Close the options to restart in English."};
+    GM->DispSystemMessage(language == 0 ? note.ja : note.en, false);
+}
+
 void Choose(int option) {
     SaveData& player = *GM->player;
     switch (option) {
     case OPTION_NOTICE: player.notice = player.notice == 0 ? 1 : 0; break;
     case OPTION_CHILD_LOCK: player.isAdsButtonHold = !player.isAdsButtonHold; break;
     case OPTION_JAPANESE:
-    case OPTION_ENGLISH: GM->nextLangNumber = option - OPTION_JAPANESE; break;
+    case OPTION_ENGLISH: ChooseLanguage(option - OPTION_JAPANESE); break;
     case OPTION_PLAYER_NAME:
         GM->SetInputName(RENAME_PLAYER, OPTIONS_NAMING, true);
         GM->eventPhase = OPTIONS_NAMING;
