@@ -1,6 +1,8 @@
 // Steps and values for battles; docs/battle.md lists them.
 
 #include "battle/battle.h"
+#include "battle/battle_ui.h"
+#include "battle/gauges.h"
 #include "frame/services.h"
 #include "playthrough/playthrough.h"
 
@@ -97,5 +99,18 @@ const GameValue beadKind("bead_kind", [](int) -> int& { return TheFight().beads.
 const GameValue healDown("heal_down", [](int) -> bool& { return TheFight().isHealDown; });
 const GameValue enemy("enemy", [](int slot) -> int& { return TheFight().battleCEnemy[slot].kind; });
 const GameValue enemyHp("enemy_hp", [](int slot) -> int& { return TheFight().battleCEnemy[slot].st_hp; });
+/// The beads of the gauge that the talk window covers, wholly or in part.
+const GameValue beadsUnderTalk(
+    "beads_under_talk",
+    [](int) {
+        const NodeRef talk = SceneNode::findActive("EPF_MESSAGE/basesize");
+        if (!talk) return 0;
+        const Rect window = talk->get<SpriteRenderer>()->bounds();
+        const auto& gauge = GM->CurrentBattle().theatre.ui->powerGage;
+        return static_cast<int>(std::ranges::count_if(gauge, [&](const Ref<GOS_PowerGage>& bead) {
+            return !window.intersection(bead->powerGage->bounds()).empty();
+        }));
+    },
+    nullptr);
 
 } // namespace
