@@ -37,4 +37,29 @@ TEST(Art, EachLevelOfTheDispenserIsToldApartInTheRoom) {
     }
 }
 
+/// Of the pixels that a silhouette of that picture shows at the notebook's size, how many the other does not.
+int SilhouetteChanged(const Image& from, const Image& to) {
+    constexpr int SOLID = 128;
+    int changed = 0;
+    for (size_t alpha = 3; alpha < from.pixels.size(); alpha += 4)
+        changed += (from.pixels[alpha] >= SOLID) != (to.pixels[alpha] >= SOLID);
+    return changed;
+}
+
+TEST(Art, TheGuestsWithAPropByTheHeadShowItInTheirSilhouette) {
+    constexpr int GUEST_FACES = 14, BOOK_SIDE = 64;
+    List<Image> faces;
+    for (int guest = 0; guest < GUEST_FACES; ++guest) {
+        const Image face = RoomSized(fmt::format("Images/Inus/Face/Guest/guest_{:02}", guest));
+        faces.push_back(face.scaled(BOOK_SIDE, BOOK_SIDE));
+    }
+    // The water sprite with the cucumber and the house child with the pinwheel. Some 5 percent of the card's picture
+    // is a prop that sticks out, not a stray curl.
+    constexpr int APART = BOOK_SIDE * BOOK_SIDE / 20;
+    for (const int marked : {3, 11})
+        for (int other = 0; other < GUEST_FACES; ++other)
+            if (other != marked)
+                EXPECT_GE(SilhouetteChanged(faces[marked], faces[other]), APART) << marked << " and " << other;
+}
+
 } // namespace

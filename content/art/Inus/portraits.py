@@ -33,8 +33,11 @@ def _lotus_leaf():
 # What tells apart by outline alone the guests whose heads are alike: drawn behind and in front of the head.
 FACE_MARKS = {
     "gst_01_w_inu_a": (_curl_tufts("#F0CB78"), ""),
-    "gst_03_kappa_a": ("", put(props.cucumber(), 70, 70, 58, 0.8)),
+    # Kept on the head, where no tail could be; low and slanting away from the chin, it read as one.
+    "gst_03_kappa_a": ("", put(props.cucumber(), -38, -72, 84, 1.2)),
     "gst_04_kappa_b": ("", _lotus_leaf()),
+    # A bob alone is a plain dome; the pinwheel over her shoulder is hers.
+    "gst_11_warashi": (put(props.pinwheel(), -46, 2, -8, 1.15), ""),
 }
 
 
