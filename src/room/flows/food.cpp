@@ -73,9 +73,11 @@ bool CanFillFree() {
 }
 
 void RunPanel() {
-    // The tutorials point at this button, whatever the dispenser holds.
-    GM->objMG->ScreenFoodMch->get<GOS_Screen_Food>()->foodUnlimitCharge->get<buttonAction>()->SetButtonActive(
-        GM->isTTNow || IsCollectTutorialStep() || CanFillFree());
+    const GOS_Screen_Food& panel = *GM->objMG->ScreenFoodMch->get<GOS_Screen_Food>();
+    // The tutorials point at this button, whatever the dispenser holds; the first leaves nothing else to tap.
+    panel.foodUnlimitCharge->get<buttonAction>()->SetButtonActive(GM->isTTNow || IsCollectTutorialStep() ||
+                                                                  CanFillFree());
+    panel.foodChange->get<buttonAction>()->SetButtonActive(!GM->isTTNow);
     if (Pressed(BTN_SELECT, PANEL_FILL_FREE) && GM->player->useFoodID <= FOOD_PLAIN) GM->SetFood(FOOD_PLAIN);
     if (GM->isTTNow) return;
     if (ClosePressed()) return ClosePanel();
