@@ -407,6 +407,7 @@ void Housekeeper::readPatrolReports() {
         tap("BTN_YES");
         listen();
         diary += fmt::format(" found {};", find);
+        findsRead.push_back(find);
     }
 }
 

@@ -21,6 +21,8 @@ public:
 
     /// What was done since this was last cleared, for a person to read.
     std::string diary;
+    /// The finds whose reports were read since this was last cleared.
+    List<int> findsRead;
 
 private:
     // Fingers.

@@ -69,6 +69,8 @@ void Live(Playthrough& play, const Step& step) {
         life.keeper->visit();
 
         const int day = play.remembered["day"] = life.visits / VISITS_PER_DAY + 1;
+        for (const int find : std::exchange(life.keeper->findsRead, {}))
+            play.remembered[fmt::format("found_{}_on", find)] = day;
         play.remembered["dull_visits"] += Experience() == before;
         const std::string diary = std::exchange(life.keeper->diary, "");
         if (std::getenv("FENWOL_DIARY"))
