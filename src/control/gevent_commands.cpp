@@ -47,6 +47,12 @@ GEvent::Outcome GEvent::RunMessageCommand(int opcode) {
         break;
     case EV_CHANGE_MESPOS: mesAddY = readWords<2>()[1]; break;
     case EV_CHANGE_MESSIZE: readWord(); break;
+    case EV_NUMBER_IN_TALK: {
+        const int value = readTemporary();
+        const auto [x, y] = readWords<2>();
+        if (!isSkipEventNow) EntryNumberInMessage(value, x, y);
+        return Turn::GoOn;
+    }
     case EV_S_MESSAGE:
     case EV_S_MESSAGE_TIME:
         if (const std::string text = readEventString(); !isSkipEventNow)

@@ -174,6 +174,7 @@ enum EventCommand : int {
     EV_ENABLE_SKIP = 1094,
     EV_DISABLE_SKIP = 1095,
     EV_STOP_SKIP = 1096,
+    EV_NUMBER_IN_TALK = 1097,
 };
 
 /// Operand values of the presentation commands.

@@ -196,11 +196,13 @@ class ScriptLanguage(unittest.TestCase):
     """What the game's own scripts make of the commands that are there for the story to use."""
 
     # Left out: 5 is a plain jump while nothing sets its case, and 28 would leave the game's state behind the scene that
-    # it loads. 1021 does nothing, and 23-25 need a select list that the game has none of.
-    WANTED = {3, 4, 6, 8, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 1016, 528, 1003, 1010, 1011, 1012, 1013, 1022}
-    WANTED |= {1023, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1047, 1050, 1054, 1056, 1058, 1060, 1061, 1062}
+    # it loads. 1021 does nothing, and 23-25 need a select list that the game has none of. 1016 waits for a tap on a
+    # screen with nothing to read, which a player takes for a hang; a page of talk waits with its marker instead. 1056
+    # makes a find new again, and the story has no find that should come back once it is over.
+    WANTED = {3, 4, 6, 8, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 528, 1003, 1010, 1011, 1012, 1013, 1022}
+    WANTED |= {1023, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1047, 1050, 1054, 1058, 1060, 1061, 1062}
     WANTED |= {1063, 1064}
-    WANTED |= {1088, 1089, 1093, 1094, 1096}
+    WANTED |= {1088, 1089, 1093, 1094, 1096, 1097}
     WANTED_HOOKS = {HOOKS["leave_notice_list"]}
 
     @classmethod

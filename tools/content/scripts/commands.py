@@ -3,7 +3,7 @@
 Talk, `if`, `label`, `goto`, `let` and the like are the assembler's own; docs/formats.md describes them.
 """
 
-from .operands import Choice, Flag, Label, Number, ScriptName, Template, Unused, Word
+from .operands import Choice, Flag, Label, Number, ScriptName, Template, Unused, Variable, Word
 
 
 class Command:
@@ -125,6 +125,7 @@ COMMANDS = {
     "close_talk": Command(1002),
     "wait_talk": Command(1003),
     "move_message": Command(1020, Unused(), Number("down")),
+    "talk_number": Command(1097, Variable("value"), Number("x"), Number("y")),  # into the talk that is up
     "banner": Banner(1044, wait="wait_banner"),
     "timed_banner": Banner(1045),
     "wait_banner": Command(1046),

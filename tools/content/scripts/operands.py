@@ -96,6 +96,15 @@ class ScriptName(Operand):
         return eventfile.string(path, where) + eventfile.string(word, where) + bytes(2)
 
 
+class Variable(Operand):
+    """One of the variables t[0] to t[31], whose value the command reads when it runs."""
+
+    def encode(self, word, script, where):
+        if not (word.startswith("t[") and word.endswith("]")):
+            raise ContentError(where, f"{self.name} is a variable, t[0] to t[31], not '{word}'")
+        return eventfile.integer(Number(self.name, limits=range(32)).value(word[2:-1], script, where), 2, where)
+
+
 class Unused(Operand):
     """A number that the format stores but that means nothing to a writer."""
 
