@@ -14,6 +14,8 @@ public:
     void openDoorFast();
     void closeDoor() { isToOpen = false; }
     void closeDoorFast();
+    bool IsClosed() const { return slid == 0; }
+    bool IsOpen() const { return slid == Travel().length(); }
 
     DoorKind doorKind = DOOR_ENEMY;
 

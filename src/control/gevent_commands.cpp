@@ -304,6 +304,8 @@ GEvent::Outcome GEvent::RunBattleStageCommand(int opcode) {
     case EV_OPEN_STAGE: GM->OpenBattleDoor(); break;
     case EV_CLOSE_ENEMY: GM->CloseEnemyDoor(); break;
     case EV_OPEN_ENEMY: GM->OpenEnemyDoor(); break;
+    case EV_CLOSE_ENEMY_SIDE: GM->CloseEnemySideDoor(); break;
+    case EV_OPEN_ENEMY_SIDE: GM->OpenEnemySideDoor(); break;
     case EV_STAGE_ROLL_START: GM->StageStartRoll(); break;
     case EV_STAGE_ROLL_STOP: GM->StageStopRoll(); break;
     case EV_SET_STAGE_WEATHER: GM->StageWeather(readWord()); return Turn::GoOn;

@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 
+#include "battle/door.h"
 #include "battle/effects.h"
 #include "battle/puppet_arm.h"
 #include "battle/stage.h"
@@ -135,6 +136,34 @@ TEST_F(BattleScene, AFightWonToALabelThatTheStageScriptLacksIsRefused) {
     EXPECT_EQ(std::ranges::count(GP::gEvt->isEventActive, true), 0);
     player.runFrames(2);
     EXPECT_EQ(engine().scene.currentName(), "Scene_ErrorDisp");
+}
+
+TEST_F(BattleScene, SuzakuChangesBehindTheDoorOnHerSideWhichOpensOnceSheStandsInPlace) {
+    constexpr int BOSS_SLOT = 1;
+    Do("set_out 530 0:9:9 1:12:8 3:11:7 full_auto");
+    Do("watch until enemy(1) == 21");
+    const SceneObjectManager_Battle& scene = *battle().theatre.scene;
+    const auto herX = [&] { return battle().theatre.PuppetAt(SIDE_ENEMY, BOSS_SLOT)->pptImage->position().x; };
+    bool hasChanged = false;
+    std::optional<float> xAtOpening;
+    player.afterFrame = [&] {
+        if (!hasChanged && battle().fight.battleCEnemy[BOSS_SLOT].kind == ENEMY_SUZAKU) {
+            hasChanged = true;
+            EXPECT_TRUE(scene.stageDoorL->IsClosed()) << "the left door covers the left half, where she stands";
+            EXPECT_LT(herX(), 0);
+            EXPECT_TRUE(scene.enemyDoor->IsClosed()) << "her plate fills up behind the blind";
+            EXPECT_TRUE(scene.stageDoorR->IsOpen()) << "the party stays in view";
+        }
+        if (hasChanged && !xAtOpening && !scene.stageDoorL->IsClosed()) xAtOpening = herX();
+    };
+    Do("watch until enemy(1) == 22");
+    player.runFrames(120);
+    player.afterFrame = nullptr;
+    ASSERT_TRUE(hasChanged);
+    EXPECT_TRUE(scene.stageDoorL->IsOpen());
+    EXPECT_TRUE(scene.enemyDoor->IsOpen());
+    ASSERT_TRUE(xAtOpening);
+    EXPECT_NEAR(*xAtOpening, herX(), 40) << "she had walked on from the wings before the door opened";
 }
 
 TEST_F(BattleScene, ATintedEnemyIsOpaqueAndAColourScreenGoesTheWayItIsSent) {

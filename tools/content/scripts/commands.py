@@ -187,6 +187,8 @@ COMMANDS = {
     "open_stage": Command(1074),
     "close_enemy_door": Command(1088),
     "open_enemy_door": Command(1089),
+    "close_enemy_side": Command(1098),  # only the stage door before the enemies
+    "open_enemy_side": Command(1099),
     "roll_stage": Command(1079),
     "stop_stage": Command(1080),
     "stage_speed": Command(1081, Number("field"), Number("front"), Number("far")),  # in hundredths
