@@ -101,6 +101,10 @@ void EventControl::EventProgram(int num) {
     }
 }
 
+/// The feeder lesson waits for a full feeder; one that holds a bought food already is fed enough, since the free
+/// kibble cannot take its place, and a damaged save's may hold more than full.
 bool EventControl::CheckWaitProgram(int num) const {
-    return num != WAIT_FOOD_FULL || GM->player->foodCharge == FULL_FOOD_CHARGE;
+    const SaveData& player = *GM->player;
+    const bool holdsBoughtFood = player.useFoodID > FOOD_PLAIN && player.foodCharge > 0;
+    return num != WAIT_FOOD_FULL || player.foodCharge >= FULL_FOOD_CHARGE || holdsBoughtFood;
 }

@@ -66,10 +66,14 @@ void OpenSelector() {
     GM->eventPhase = FOOD_SELECTOR_OPEN;
 }
 
-/// The free food goes in only over itself or nothing, and only where there is room for it.
+/// The free food goes in only over itself or nothing; an empty feeder takes it, whatever it held last.
+bool TakesKibble() {
+    return GM->player->useFoodID <= FOOD_PLAIN || GM->player->foodCharge <= 0;
+}
+
+/// And the feeder has room for it.
 bool CanFillFree() {
-    const SaveData& player = *GM->player;
-    return player.useFoodID <= FOOD_PLAIN && player.foodCharge < FoodDispenser::FOOD_FULL_CHARGE;
+    return TakesKibble() && GM->player->foodCharge < FoodDispenser::FOOD_FULL_CHARGE;
 }
 
 void RunPanel() {
@@ -78,7 +82,7 @@ void RunPanel() {
     panel.foodUnlimitCharge->get<buttonAction>()->SetButtonActive(GM->isTTNow || IsCollectTutorialStep() ||
                                                                   CanFillFree());
     panel.foodChange->get<buttonAction>()->SetButtonActive(!GM->isTTNow);
-    if (Pressed(BTN_SELECT, PANEL_FILL_FREE) && GM->player->useFoodID <= FOOD_PLAIN) GM->SetFood(FOOD_PLAIN);
+    if (Pressed(BTN_SELECT, PANEL_FILL_FREE) && TakesKibble()) GM->SetFood(FOOD_PLAIN);
     if (GM->isTTNow) return;
     if (ClosePressed()) return ClosePanel();
     if (Pressed(BTN_SELECT, PANEL_CHANGE)) OpenSelector();
