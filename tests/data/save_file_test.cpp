@@ -155,6 +155,39 @@ TEST_F(SaveFileTest, AnUnreadableFileGivesWayToTheBackupAndIsNeverTakenForAFirst
     }
 }
 
+TEST_F(SaveFileTest, AFileOfZerosGivesWayToTheBackupStaysUntilTheNextSaveAndIsNoGameWithoutOne) {
+    SaveWith(7);
+    const Bytes image = save().savedata;
+    const std::filesystem::path main = files.pathOf("savedata.bin");
+    // Ten gigabytes that take no room on the disk.
+    for (const std::uintmax_t length :
+         {std::uintmax_t{SaveData::IMAGE_SIZE}, std::uintmax_t{4096}, std::uintmax_t{10} << 30}) {
+        SCOPED_TRACE(length);
+        files.write("savedata.bin", {});
+        std::filesystem::resize_file(main, length);
+        files.write("savedata.bin.bak", image);
+        EXPECT_EQ(MoneyAfterRestart(), 7);
+        EXPECT_FALSE(SaveDataManager::unreadable);
+        EXPECT_EQ(std::filesystem::file_size(main), length);
+        EXPECT_TRUE(files.read("savedata.bin.bak") == image);
+
+        // Loading it again finds the same; a save then goes through, and the backup is no longer needed.
+        EXPECT_EQ(MoneyAfterRestart(), 7);
+        EXPECT_EQ(GM->AutoSave(), SaveKeeping::SAVE_DONE);
+        EXPECT_EQ(MoneyAfterRestart(), 7);
+        EXPECT_FALSE(files.exists("savedata.bin.bak"));
+
+        // Alone, or beside a backup of zeros too, it is no save at all: a new game is offered.
+        std::filesystem::resize_file(main, 0);
+        std::filesystem::resize_file(main, length);
+        EXPECT_EQ(MoneyAfterRestart(), -1);
+        files.write("savedata.bin.bak", Bytes(SaveData::IMAGE_SIZE));
+        EXPECT_EQ(MoneyAfterRestart(), -1);
+        EXPECT_FALSE(SaveDataManager::unreadable);
+        files.remove("savedata.bin.bak");
+    }
+}
+
 TEST_F(SaveFileTest, OnlyTheStartOfAHugeFileIsRead) {
     SaveWith(7);
     // A terabyte that takes no room on the disk: reading all of it would never end.
