@@ -27,6 +27,7 @@ SaveProblem ProblemOf(int error) {
     case EACCES:
     case EPERM:
     case EROFS: return SaveProblem::NOT_WRITABLE;
+    case EISDIR: return SaveProblem::FOLDER_IN_PLACE;
     default: return SaveProblem::OTHER;
     }
 }
@@ -140,6 +141,9 @@ std::string SaveKeeping::SaveProblemText(SaveProblem reason) {
         return couldNot.str() + Text{"\nディスクの空きがありません", "\nThe disk is full."}.str();
     case SaveProblem::NOT_WRITABLE:
         return couldNot.str() + Text{"\nデータのフォルダに書きこめません", "\nIts folder cannot be written to."}.str();
+    case SaveProblem::FOLDER_IN_PLACE:
+        return couldNot.str() +
+               Text{"\nファイルの場所にフォルダがあります", "\nA folder is in its file's place."}.str();
     default:
         return couldNot.str() + Text{"\nディスクが書きこみをうけつけません", "\nThe disk refused to write it."}.str();
     }

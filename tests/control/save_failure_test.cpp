@@ -84,6 +84,23 @@ TEST_F(SaveFailureTest, ARefusedSaveKeepsTheGameSaysWhyOnceAndGoesThroughWhenThe
     }
 }
 
+TEST_F(SaveFailureTest, AFolderInTheSavesPlaceIsNamedAsTheCause) {
+    GM->player->haveMoney = 321;
+    const std::filesystem::path main = engine().files.pathOf(SaveDataManager::fileName);
+    std::filesystem::remove(main);
+    std::filesystem::create_directory(main);
+    Watch("A folder is in its file's place.");
+    ComeBack();
+    player.runFrames(60);
+    EXPECT_TRUE(saidWhy);
+    EXPECT_EQ(SaveDataManager::LastProblem(), SaveProblem::FOLDER_IN_PLACE);
+    EXPECT_EQ(GM->player->haveMoney, 321);
+
+    std::filesystem::remove(main);
+    EXPECT_EQ(GM->AutoSave(), SaveKeeping::SAVE_DONE);
+    EXPECT_EQ(MoneyAfterRestart(), 321);
+}
+
 TEST_F(SaveFailureTest, AQuitThatWouldLoseARefusedSaveFirstSaysSoAndTheNextOneQuits) {
     const auto quits = [] {
         engine().requestQuit();
