@@ -47,7 +47,7 @@ template <class T> bool readsAs(const YAML::Node& node) {
 
 Settings::Settings() {
     readSettings(resources::root() / "settings.yaml",
-             [this](const std::string& key, const YAML::Node& value) { values[key] = value.Scalar(); });
+                 [this](const std::string& key, const YAML::Node& value) { values[key] = value.Scalar(); });
 }
 
 void Settings::overrideFrom(const std::filesystem::path& file) {
