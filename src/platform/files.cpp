@@ -87,7 +87,10 @@ std::optional<Bytes> readFile(const fs::path& path, std::size_t limit, int* erro
     if (static_cast<std::uintmax_t>(status.st_size) <= limit) {
         // One byte more than may be there tells a file that has grown since.
         bytes = readUpTo(descriptor, limit + 1, status.st_size + std::uintmax_t{1}, why);
-        if (bytes && bytes->size() > limit) bytes.reset(), why = EFBIG;
+        if (bytes && bytes->size() > limit) {
+            bytes.reset();
+            why = EFBIG;
+        }
     } else {
         why = EFBIG;
     }
