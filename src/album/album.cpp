@@ -75,7 +75,8 @@ void Album::AddPhotoToAlbum() {
 
 bool Album::SaveShotToAlbum() {
     const std::string digits = GetNextPhotoNumber();
-    if (digits == NO_FREE_NUMBER || !engine().files.copy(SHARE_PHOTO_PATH, PhotoPath(digits))) return false;
+    if (digits == NO_FREE_NUMBER || !engine().files.copy(SHARE_PHOTO_PATH, PhotoPath(digits), Image::MOST_PNG_BYTES))
+        return false;
     // Now, rather than all at once when the album opens; one left by an earlier photo of that number goes first.
     engine().files.remove(ThumbnailPath(digits));
     ClipPng(digits);

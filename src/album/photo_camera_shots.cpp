@@ -117,7 +117,7 @@ void GOS_PhotoCamera::CreateSharePhoto(const std::string& pngName) {
 
 void GOS_PhotoCamera::WriteShareFile(const std::string& sourcePath, int width, int height) {
     lastShareImgPath.clear();
-    const Bytes png = engine().files.read(sourcePath).value_or(Bytes());
+    const Bytes png = engine().files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
     const std::optional<Image> source = Image::decodePng(png);
     if (!source) return Log("Cannot read {}", sourcePath);
 

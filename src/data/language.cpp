@@ -37,7 +37,7 @@ void LanguageSettings::SetLanguage(int langNum) {
 }
 
 std::optional<Bytes> LanguageSettings::LoadSysdata() const {
-    std::optional<Bytes> bytes = engine().files.read(sysDataName);
+    std::optional<Bytes> bytes = engine().files.read(sysDataName, SETTINGS_SIZE);
     if (!bytes || bytes->empty() || (*bytes)[LANGUAGE_BYTE] > static_cast<int>(Language::English)) return std::nullopt;
     Log("Sys Load OK");
     return bytes;

@@ -1,5 +1,6 @@
 #include "data/save_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -26,6 +27,7 @@ SaveProblem ProblemOf(int error) {
     case EACCES:
     case EPERM:
     case EROFS: return SaveProblem::NOT_WRITABLE;
+    case EISDIR: return SaveProblem::FOLDER_IN_PLACE;
     default: return SaveProblem::OTHER;
     }
 }
@@ -44,6 +46,12 @@ std::optional<Bytes> ReadSave(const char* name) {
     }
     if (bytes->empty()) return std::nullopt;
     return bytes;
+}
+
+/// No game ever wrote an image without a byte set: the first save of a new game already holds its first dog, and
+/// every save the version of its layout. A file of zeros is what a disk leaves where a write never reached it.
+bool HoldsNothing(std::span<const std::uint8_t> image) {
+    return std::ranges::all_of(image, [](std::uint8_t byte) { return byte == 0; });
 }
 
 } // namespace
@@ -71,18 +79,22 @@ std::optional<Bytes> SaveDataManager::LoadGamedata() {
     Log("Load file {}", fileName);
     unreadable.reset();
     std::optional<Bytes> bytes = ReadSave(fileName);
-    if (!bytes) {
-        const bool isMainUnreadable = unreadable.has_value();
+    const bool isMainBlank = bytes && HoldsNothing(*bytes);
+    if (isMainBlank) Log("{} holds nothing but zeros", fileName);
+    if (!bytes || isMainBlank) {
+        // A file that cannot be read, or holds nothing, stays as it is for the player to look at; the next save
+        // replaces it.
+        const bool isMainKept = unreadable.has_value() || isMainBlank;
         bytes = ReadSave(fileNameBackup);
+        if (bytes && HoldsNothing(*bytes)) bytes.reset();
         if (!bytes) {
             Log("file not found ");
             return std::nullopt;
         }
         unreadable.reset();
         Log("file restore from backup ");
-        // A file that cannot be read stays as it is, for the player to look at; the next save replaces it.
         // Should the move fail, the backup is still there for the next start.
-        if (!isMainUnreadable) engine().files.move(fileNameBackup, fileName);
+        if (!isMainKept) engine().files.move(fileNameBackup, fileName);
     }
     Log("Load OK");
     return bytes;
@@ -129,6 +141,9 @@ std::string SaveKeeping::SaveProblemText(SaveProblem reason) {
         return couldNot.str() + Text{"\nディスクの空きがありません", "\nThe disk is full."}.str();
     case SaveProblem::NOT_WRITABLE:
         return couldNot.str() + Text{"\nデータのフォルダに書きこめません", "\nIts folder cannot be written to."}.str();
+    case SaveProblem::FOLDER_IN_PLACE:
+        return couldNot.str() +
+               Text{"\nファイルの場所にフォルダがあります", "\nA folder is in its file's place."}.str();
     default:
         return couldNot.str() + Text{"\nディスクが書きこみをうけつけません", "\nThe disk refused to write it."}.str();
     }

@@ -9,7 +9,7 @@
 #include "data/save_data.h"
 
 /// Why the disk did not take the last save.
-enum class SaveProblem { NONE, DISK_FULL, NOT_WRITABLE, OTHER };
+enum class SaveProblem { NONE, DISK_FULL, NOT_WRITABLE, FOLDER_IN_PLACE, OTHER };
 
 /// The last save that the disk refused, kept for the rest of the run (a full restart included), so
 /// that coming back does not roll the game back to the older file. Empty once a save succeeds.

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/log.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -31,53 +33,82 @@ void flushFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
-} // namespace
-
-std::optional<Bytes> readWholeFile(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    Bytes bytes(size);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
-    return bytes;
+/// An ordinary file, opened for reading; -1 with the errno in `error` for anything else.
+int openOrdinary(const fs::path& path, int& error, struct stat& status) {
+    // Not blocking: opening a pipe would wait for a writer for ever.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        error = errno;
+        return -1;
+    }
+    // A pipe or a device in the file's place is not one either.
+    error = ::fstat(descriptor, &status) != 0 ? errno
+            : S_ISDIR(status.st_mode)         ? EISDIR
+            : !S_ISREG(status.st_mode)        ? EINVAL
+                                              : 0;
+    if (error == 0) return descriptor;
+    ::close(descriptor);
+    return -1;
 }
 
-std::optional<Bytes> DataFolder::readStart(const std::string& name, std::size_t limit, int* error) const {
-    const auto failed = [error](int why) -> std::optional<Bytes> {
-        if (error) *error = why;
-        return std::nullopt;
-    };
-    if (const int injected = injectReadError ? injectReadError(name) : 0) return failed(injected);
-    // Not blocking: opening a pipe would wait for a writer for ever.
-    const int descriptor = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return failed(errno);
-    // A pipe or a device in the file's place is not a save either.
-    struct stat status {};
-    const int refused = ::fstat(descriptor, &status) != 0 ? errno
-                        : S_ISDIR(status.st_mode)         ? EISDIR
-                        : !S_ISREG(status.st_mode)        ? EINVAL
-                                                          : 0;
-    if (refused != 0) {
-        ::close(descriptor);
-        return failed(refused);
-    }
-    Bytes bytes(limit);
+/// Up to `limit` bytes from where the file stands, with room made first for the `expected` length; nothing on a
+/// failure, with the errno in `error`.
+std::optional<Bytes> readUpTo(int descriptor, std::size_t limit, std::uintmax_t expected, int& error) {
+    Bytes bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(limit, expected)));
     std::size_t length = 0;
     while (length < limit) {
-        const ssize_t got = ::read(descriptor, bytes.data() + length, limit - length);
+        if (length == bytes.size()) bytes.resize(std::min(limit, 2 * length + 4096));
+        const ssize_t got = ::read(descriptor, bytes.data() + length, bytes.size() - length);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            const int why = errno; // a disk that fails
-            ::close(descriptor);
-            return failed(why);
+            error = errno; // a disk that fails
+            return std::nullopt;
         }
         if (got == 0) break;
         length += static_cast<std::size_t>(got);
     }
-    ::close(descriptor);
     bytes.resize(length);
     return bytes;
+}
+
+std::optional<Bytes> failed(int* error, int why) {
+    if (error) *error = why;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Bytes> readFile(const fs::path& path, std::size_t limit, int* error) {
+    int why = 0;
+    struct stat status {};
+    const int descriptor = openOrdinary(path, why, status);
+    if (descriptor < 0) return failed(error, why);
+    std::optional<Bytes> bytes;
+    if (static_cast<std::uintmax_t>(status.st_size) <= limit) {
+        // One byte more than may be there tells a file that has grown since.
+        bytes = readUpTo(descriptor, limit + 1, status.st_size + std::uintmax_t{1}, why);
+        if (bytes && bytes->size() > limit) {
+            bytes.reset();
+            why = EFBIG;
+        }
+    } else {
+        why = EFBIG;
+    }
+    ::close(descriptor);
+    if (why == EFBIG)
+        Log("Cannot read {}: it is longer than the {} bytes that such a file holds", path.string(), limit);
+    return bytes ? std::move(bytes) : failed(error, why);
+}
+
+std::optional<Bytes> DataFolder::readStart(const std::string& name, std::size_t limit, int* error) const {
+    if (const int injected = injectReadError ? injectReadError(name) : 0) return failed(error, injected);
+    int why = 0;
+    struct stat status {};
+    const int descriptor = openOrdinary(pathOf(name), why, status);
+    if (descriptor < 0) return failed(error, why);
+    std::optional<Bytes> bytes = readUpTo(descriptor, limit, status.st_size + std::uintmax_t{1}, why);
+    ::close(descriptor);
+    return bytes ? std::move(bytes) : failed(error, why);
 }
 
 DataFolder::DataFolder(fs::path folder) : root(std::move(folder)) {
@@ -107,8 +138,9 @@ std::optional<fs::file_time_type> DataFolder::modified(const std::string& name) 
     return time;
 }
 
-std::optional<Bytes> DataFolder::read(const std::string& name) const {
-    return readWholeFile(pathOf(name));
+std::optional<Bytes> DataFolder::read(const std::string& name, std::size_t limit, int* error) const {
+    if (const int injected = injectReadError ? injectReadError(name) : 0) return failed(error, injected);
+    return readFile(pathOf(name), limit, error);
 }
 
 bool DataFolder::fail(int error) {
@@ -146,8 +178,8 @@ bool DataFolder::replace(const std::string& name, std::span<const std::uint8_t> 
     return false;
 }
 
-bool DataFolder::copy(const std::string& from, const std::string& to) {
-    const std::optional<Bytes> bytes = read(from);
+bool DataFolder::copy(const std::string& from, const std::string& to, std::size_t limit) {
+    const std::optional<Bytes> bytes = read(from, limit);
     return bytes && !exists(to) && replace(to, *bytes);
 }
 

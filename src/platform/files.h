@@ -9,7 +9,9 @@
 #include <span>
 #include <string>
 
-std::optional<Bytes> readWholeFile(const std::filesystem::path& path);
+/// The whole of an ordinary file of no more than `limit` bytes, the bound that fits its kind. A longer file is
+/// refused unread, and logged; nothing when it cannot be read, with the errno in `error` (EFBIG when too long).
+std::optional<Bytes> readFile(const std::filesystem::path& path, std::size_t limit, int* error = nullptr);
 
 /// The player's data folder. Names are relative to it and cannot leave it. Nothing here throws.
 class DataFolder {
@@ -19,7 +21,8 @@ public:
     bool exists(const std::string& name) const;
     /// When the file was last written; nothing when it is not there.
     std::optional<std::filesystem::file_time_type> modified(const std::string& name) const;
-    std::optional<Bytes> read(const std::string& name) const;
+    /// As readFile.
+    std::optional<Bytes> read(const std::string& name, std::size_t limit, int* error = nullptr) const;
     /// The first `limit` bytes, or all of a shorter file. Nothing when it cannot be read, with the errno in `error`.
     std::optional<Bytes> readStart(const std::string& name, std::size_t limit, int* error = nullptr) const;
     /// True once every byte is on the disk. A failed write may leave part of the file behind.
@@ -30,8 +33,8 @@ public:
     static constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
     /// Writes through name + TEMPORARY_SUFFIX: afterwards the file is the old one or the new one, whole.
     bool replace(const std::string& name, std::span<const std::uint8_t> bytes);
-    /// Never overwrites.
-    bool copy(const std::string& from, const std::string& to);
+    /// Never overwrites. A file longer than `limit` is not copied.
+    bool copy(const std::string& from, const std::string& to, std::size_t limit);
     /// True when the file is gone, whether or not it was there.
     bool remove(const std::string& name);
     bool makeFolder(const std::string& name);

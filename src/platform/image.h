@@ -17,6 +17,12 @@ struct Image {
     /// Transparent all over.
     Image(int width, int height);
 
+    /// The longest side of a picture that decodePng takes.
+    static constexpr int LONGEST_SIDE = 8192;
+    /// The longest PNG file that can hold such a picture: its pixels stored without compression, and an eighth more
+    /// for the rows' filters and the format's chunks.
+    static constexpr std::size_t MOST_PNG_BYTES = std::size_t{LONGEST_SIDE} * LONGEST_SIDE * 4 / 8 * 9;
+
     /// None for bytes that are not a PNG of a sane size.
     static std::optional<Image> decodePng(std::span<const std::uint8_t> bytes);
     Bytes encodePng() const;

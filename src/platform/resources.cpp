@@ -49,7 +49,9 @@ const fs::path& resources::root() {
 }
 
 std::optional<Bytes> resources::bytes(const std::string& path) {
-    return readWholeFile(root() / path);
+    // Far more than any file that the content compiler makes.
+    constexpr std::size_t MOST_BYTES = std::size_t{64} << 20;
+    return readFile(root() / path, MOST_BYTES);
 }
 
 std::optional<std::string> resources::text(const std::string& path) {

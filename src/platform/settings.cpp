@@ -1,6 +1,9 @@
 #include "platform/settings.h"
 
+#include "platform/files.h"
 #include "platform/resources.h"
+
+#include <cstring>
 
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
@@ -20,9 +23,16 @@ void visitValues(const YAML::Node& node, const std::string& key, const Visitor& 
     }
 }
 
-void readFile(const std::filesystem::path& file, const Visitor& visit) {
+void readSettings(const std::filesystem::path& file, const Visitor& visit) {
+    // Far more than a file of every setting, with a comment on each.
+    constexpr std::size_t MOST_BYTES = 1 << 20;
+    int error = 0;
+    const std::optional<Bytes> bytes = readFile(file, MOST_BYTES, &error);
+    if (!bytes)
+        throw std::runtime_error(error == EFBIG ? fmt::format("{}: longer than a settings file can be", file.string())
+                                                : fmt::format("{}: {}", file.string(), std::strerror(error)));
     try {
-        visitValues(YAML::LoadFile(file), "", visit);
+        visitValues(YAML::Load(std::string(bytes->begin(), bytes->end())), "", visit);
     } catch (const YAML::Exception& error) {
         throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
     }
@@ -36,13 +46,13 @@ template <class T> bool readsAs(const YAML::Node& node) {
 } // namespace
 
 Settings::Settings() {
-    readFile(resources::root() / "settings.yaml",
-             [this](const std::string& key, const YAML::Node& value) { values[key] = value.Scalar(); });
+    readSettings(resources::root() / "settings.yaml",
+                 [this](const std::string& key, const YAML::Node& value) { values[key] = value.Scalar(); });
 }
 
 void Settings::overrideFrom(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) return;
-    readFile(file, [this](const std::string& key, const YAML::Node& value) {
+    readSettings(file, [this](const std::string& key, const YAML::Node& value) {
         const auto known = values.find(key);
         if (known == values.end()) throw YAML::Exception(value.Mark(), "there is no setting " + key);
         const YAML::Node packaged(known->second);

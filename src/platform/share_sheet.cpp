@@ -69,7 +69,7 @@ SCRIPT_TYPE(ShareSheet, NodeScript) {
 NodeRef openShareSheet(const std::filesystem::path& picture, const std::string& text,
                        std::function<void(const ShareResult&)> onClosed) {
     const Ref<ShareSheet> sheet = SystemOverlay::open("Prefabs/Platform/ShareSheet")->get<ShareSheet>();
-    sheet->png = readWholeFile(picture).value_or(Bytes());
+    sheet->png = readFile(picture, Image::MOST_PNG_BYTES).value_or(Bytes());
     sheet->text = text;
     sheet->onClosed = std::move(onClosed);
     sheet->showContent();

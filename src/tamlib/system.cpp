@@ -34,7 +34,7 @@ Bytes TamLib_System::getLoadResourceBuffer(const std::string& fileName) {
 }
 
 std::optional<Image> TamLib_System::LoadPNG(const std::string& filePath) {
-    const std::optional<Bytes> bytes = engine().files.read(filePath);
+    const std::optional<Bytes> bytes = engine().files.read(filePath, Image::MOST_PNG_BYTES);
     return bytes ? Image::decodePng(*bytes) : std::nullopt;
 }
 

@@ -182,6 +182,8 @@ TEST_F(AlbumTest, AFullAlbumReachesItsLastPhotoAndSurvivesBadFiles) {
     for (int i = 0; i < SaveData::ALBUM_MAX - 1; ++i) addPhoto(png);
     addPhoto({1, 2, 3});
     engine().files.remove(PhotoPath("0005"));
+    // Ten gigabytes that take no room on the disk, and are not read.
+    std::filesystem::resize_file(engine().files.pathOf(PhotoPath("0006")), std::uintmax_t{10} << 30);
 
     tap({"BTN_MENU:99", "BTN_MENU:1", "BTN_SELECT:1", "BTN_SELECT:238", "photoShareButton"});
     EXPECT_EQ(GM->selectingPhotoNumber, 239);

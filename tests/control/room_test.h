@@ -21,7 +21,7 @@ protected:
     void TearDown() override {
         if (HasFailure()) std::cerr << player.describeState();
     }
-    static Bytes SaveFile() { return engine().files.read(SaveDataManager::fileName).value(); }
+    static Bytes SaveFile() { return engine().files.read(SaveDataManager::fileName, SaveData::IMAGE_SIZE).value(); }
 
     Playthrough play;
     Player& player = play.player;

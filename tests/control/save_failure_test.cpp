@@ -1,8 +1,11 @@
 #include "control/room_test.h"
 
+#include <cstring>
 #include <fstream>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +84,23 @@ TEST_F(SaveFailureTest, ARefusedSaveKeepsTheGameSaysWhyOnceAndGoesThroughWhenThe
     }
 }
 
+TEST_F(SaveFailureTest, AFolderInTheSavesPlaceIsNamedAsTheCause) {
+    GM->player->haveMoney = 321;
+    const std::filesystem::path main = engine().files.pathOf(SaveDataManager::fileName);
+    std::filesystem::remove(main);
+    std::filesystem::create_directory(main);
+    Watch("A folder is in its file's place.");
+    ComeBack();
+    player.runFrames(60);
+    EXPECT_TRUE(saidWhy);
+    EXPECT_EQ(SaveDataManager::LastProblem(), SaveProblem::FOLDER_IN_PLACE);
+    EXPECT_EQ(GM->player->haveMoney, 321);
+
+    std::filesystem::remove(main);
+    EXPECT_EQ(GM->AutoSave(), SaveKeeping::SAVE_DONE);
+    EXPECT_EQ(MoneyAfterRestart(), 321);
+}
+
 TEST_F(SaveFailureTest, AQuitThatWouldLoseARefusedSaveFirstSaysSoAndTheNextOneQuits) {
     const auto quits = [] {
         engine().requestQuit();
@@ -132,58 +152,123 @@ TEST(NewGameTest, OnAFolderThatCannotBeWrittenSaysSoAndPlaysOn) {
     EXPECT_EQ(timesHeard("No save data found."), 1) << player.heard;
 }
 
-/// A file system of a few hundred kilobytes, mounted where only this thread sees it.
-class SmallDisk {
-public:
-    SmallDisk() {
-        // Failing here, rather than skipping, keeps a machine that cannot run it from passing it.
-        if (::unshare(CLONE_NEWNS) != 0) throw std::runtime_error("needs root, to mount a file system of its own");
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            throw std::runtime_error("cannot keep the mount private");
-        if (::mount("fenwol-test", folder.c_str(), "tmpfs", 0, "size=640k") != 0)
-            throw std::runtime_error("cannot mount the small disk");
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        ::umount2(folder.c_str(), MNT_DETACH);
-        std::filesystem::remove_all(folder);
-    }
+/// Why a file system of its own cannot be had here; empty when it can.
+using Refusal = std::string;
 
-    /// Writes until the disk is full.
-    void Fill() {
-        std::ofstream filler(folder / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
-        }
-    }
-    void Free() { std::filesystem::remove(folder / "filler"); }
+void WriteProcFile(const char* path, const std::string& text) {
+    std::ofstream file(path);
+    if (!(file << text && file.flush())) throw std::runtime_error(fmt::format("cannot write {}", path));
+}
 
+/// Gives this process a mount namespace of its own. Root has one at once; anyone else makes a user namespace
+/// along with it, in which they are root.
+Refusal OwnMountNamespace() {
+    if (::geteuid() == 0) return ::unshare(CLONE_NEWNS) == 0 ? "" : fmt::format("unshare: {}", strerror(errno));
+    const uid_t user = ::geteuid();
+    const gid_t group = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return fmt::format("the kernel makes no user and mount namespace for this user (unshare: {})", strerror(errno));
+    WriteProcFile("/proc/self/setgroups", "deny");
+    WriteProcFile("/proc/self/uid_map", fmt::format("0 {} 1", user));
+    WriteProcFile("/proc/self/gid_map", fmt::format("0 {} 1", group));
+    return "";
+}
+
+/// A file system of a few hundred kilobytes at `folder`, which only this process sees.
+Refusal MountSmallDisk(const std::filesystem::path& folder) {
+    if (Refusal refusal = OwnMountNamespace(); !refusal.empty()) return refusal;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        throw std::runtime_error(fmt::format("cannot keep the mounts private: {}", strerror(errno)));
+    if (::mount("fenwol-test", folder.c_str(), "tmpfs", 0, "size=640k") != 0) {
+        if (errno == EPERM) return fmt::format("the kernel lets no file system be mounted here: {}", strerror(errno));
+        throw std::runtime_error(fmt::format("cannot mount the small disk: {}", strerror(errno)));
+    }
+    return "";
+}
+
+/// Runs `play` in a child process, with a small disk mounted at `folder`. Its failures are reported as they
+/// happen; here they fail the test once more. Where the kernel gives no file system of its own, the test is
+/// skipped and says why: a machine that cannot run it must not pass it.
+void OnSmallDisk(const std::function<void(const std::filesystem::path& folder)>& play) {
+    constexpr int SKIPPED = 77;
     const std::filesystem::path folder = makeTemporaryFolder();
+    int reasons[2];
+    ASSERT_EQ(::pipe(reasons), 0);
+    std::cout.flush();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0) << strerror(errno);
+    if (child == 0) {
+        ::close(reasons[0]);
+        int status = 1;
+        try {
+            if (const Refusal refusal = MountSmallDisk(folder); !refusal.empty()) {
+                status = ::write(reasons[1], refusal.data(), refusal.size()) >= 0 ? SKIPPED : 1;
+            } else {
+                play(folder);
+                status = testing::Test::HasFailure() ? 1 : 0;
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    ::close(reasons[1]);
+    std::string refusal;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(reasons[0], buffer, sizeof buffer)) > 0;) refusal.append(buffer, got);
+    ::close(reasons[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::filesystem::remove_all(folder);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == SKIPPED) GTEST_SKIP() << "No small disk: " << refusal;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the game on the small disk failed (see above); wait status " << status;
+}
+
+/// Writes until the disk at `folder` is full.
+void Fill(const std::filesystem::path& folder) {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+}
+
+/// The room, with its data folder on the small disk.
+class FullDiskGame : public SaveFailureTest {
+public:
+    explicit FullDiskGame(const std::filesystem::path& folder)
+        : SaveFailureTest(TestDeviceOptions{.dataFolder = folder}), folder(folder) {}
+
+    void Run() {
+        TestBody();
+        TearDown();
+    }
+
+private:
+    void TestBody() override {
+        GM->player->haveMoney = 777;
+        Fill(folder);
+        Watch("The disk is full.");
+        ComeBack();
+        player.runFrames(60);
+        EXPECT_TRUE(saidWhy);
+        EXPECT_EQ(GM->player->haveMoney, 777);
+
+        std::filesystem::remove(folder / "filler");
+        ComeBack();
+        EXPECT_EQ(SaveDataManager::LastProblem(), SaveProblem::NONE);
+        EXPECT_EQ(MoneyAfterRestart(), 777);
+    }
+
+    const std::filesystem::path folder;
 };
 
-struct OnSmallDisk {
-    SmallDisk disk;
-};
-
-/// The room, on the small disk.
-class FullDiskTest : protected OnSmallDisk, public SaveFailureTest {
-protected:
-    FullDiskTest() : SaveFailureTest(TestDeviceOptions{.dataFolder = disk.folder}) {}
-};
-
-TEST_F(FullDiskTest, KeepsTheGameAndTheFirstSaveOnceThereIsRoomGoesThrough) {
-    GM->player->haveMoney = 777;
-    disk.Fill();
-    Watch("The disk is full.");
-    ComeBack();
-    player.runFrames(60);
-    EXPECT_TRUE(saidWhy);
-    EXPECT_EQ(GM->player->haveMoney, 777);
-
-    disk.Free();
-    ComeBack();
-    EXPECT_EQ(SaveDataManager::LastProblem(), SaveProblem::NONE);
-    EXPECT_EQ(MoneyAfterRestart(), 777);
+TEST(FullDiskTest, KeepsTheGameAndTheFirstSaveOnceThereIsRoomGoesThrough) {
+    OnSmallDisk([](const std::filesystem::path& folder) { FullDiskGame(folder).Run(); });
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(SaveFileTest, ANewGameComesBack) {
     SaveWith(7);
     EXPECT_FALSE(GM->isNoSaveData);
     EXPECT_EQ(GM->autoSaveDispTimer, 30);
-    EXPECT_EQ(files.read("savedata.bin")->size(), 70000u);
+    EXPECT_EQ(files.read("savedata.bin", SaveData::IMAGE_SIZE)->size(), 70000u);
     EXPECT_FALSE(files.exists("savedata.bin.tmp") || files.exists("savedata.bin.bak"));
 
     EXPECT_EQ(MoneyAfterRestart(), 7);
@@ -106,7 +106,7 @@ TEST_F(SaveFileTest, ShortAndLongFilesLoadAndAnEmptyOneGivesWayToTheBackup) {
     EXPECT_EQ(MoneyAfterRestart(), -1);
     files.write("savedata.bin.bak", image);
     EXPECT_EQ(MoneyAfterRestart(), 7);
-    EXPECT_TRUE(files.read("savedata.bin") == image && !files.exists("savedata.bin.bak"));
+    EXPECT_TRUE(files.read("savedata.bin", image.size()) == image && !files.exists("savedata.bin.bak"));
 }
 
 TEST_F(SaveFileTest, AnUnreadableFileGivesWayToTheBackupAndIsNeverTakenForAFirstStart) {
@@ -155,6 +155,39 @@ TEST_F(SaveFileTest, AnUnreadableFileGivesWayToTheBackupAndIsNeverTakenForAFirst
     }
 }
 
+TEST_F(SaveFileTest, AFileOfZerosGivesWayToTheBackupStaysUntilTheNextSaveAndIsNoGameWithoutOne) {
+    SaveWith(7);
+    const Bytes image = save().savedata;
+    const std::filesystem::path main = files.pathOf("savedata.bin");
+    // Ten gigabytes that take no room on the disk.
+    for (const std::uintmax_t length :
+         {std::uintmax_t{SaveData::IMAGE_SIZE}, std::uintmax_t{4096}, std::uintmax_t{10} << 30}) {
+        SCOPED_TRACE(length);
+        files.write("savedata.bin", {});
+        std::filesystem::resize_file(main, length);
+        files.write("savedata.bin.bak", image);
+        EXPECT_EQ(MoneyAfterRestart(), 7);
+        EXPECT_FALSE(SaveDataManager::unreadable);
+        EXPECT_EQ(std::filesystem::file_size(main), length);
+        EXPECT_TRUE(files.read("savedata.bin.bak", SaveData::IMAGE_SIZE) == image);
+
+        // Loading it again finds the same; a save then goes through, and the backup is no longer needed.
+        EXPECT_EQ(MoneyAfterRestart(), 7);
+        EXPECT_EQ(GM->AutoSave(), SaveKeeping::SAVE_DONE);
+        EXPECT_EQ(MoneyAfterRestart(), 7);
+        EXPECT_FALSE(files.exists("savedata.bin.bak"));
+
+        // Alone, or beside a backup of zeros too, it is no save at all: a new game is offered.
+        std::filesystem::resize_file(main, 0);
+        std::filesystem::resize_file(main, length);
+        EXPECT_EQ(MoneyAfterRestart(), -1);
+        files.write("savedata.bin.bak", Bytes(SaveData::IMAGE_SIZE));
+        EXPECT_EQ(MoneyAfterRestart(), -1);
+        EXPECT_FALSE(SaveDataManager::unreadable);
+        files.remove("savedata.bin.bak");
+    }
+}
+
 TEST_F(SaveFileTest, OnlyTheStartOfAHugeFileIsRead) {
     SaveWith(7);
     // A terabyte that takes no room on the disk: reading all of it would never end.
@@ -178,17 +211,31 @@ TEST_F(LanguageTest, TheFileDecidesUnlessItNamesNoLanguage) {
         if (stored) files.write("sysdata.bin", *stored);
         GM->CheckLanguage();
         EXPECT_EQ((Ints{GM->langNumber, static_cast<int>(currentLanguage())}), (Ints{language, language}));
-        EXPECT_EQ(files.read("sysdata.bin"), settings(language));
+        EXPECT_EQ(files.read("sysdata.bin", 100), settings(language));
     }
 
     for (const auto failing : {DataFolder::Operation::Write, DataFolder::Operation::Move}) {
         files.injectFailure = [failing](auto operation, const auto&) { return operation == failing; };
         GM->SetLanguage(1);
-        EXPECT_EQ(files.read("sysdata.bin"), settings(0));
+        EXPECT_EQ(files.read("sysdata.bin", 100), settings(0));
     }
     files.injectFailure = nullptr;
     GM->SetLanguage(1);
-    EXPECT_EQ(files.read("sysdata.bin"), settings(1));
+    EXPECT_EQ(files.read("sysdata.bin", 100), settings(1));
+}
+
+TEST_F(LanguageTest, ASettingsFileLongerThanOursIsNotReadButMadeAgain) {
+    DataFolder& files = engine().files;
+    engine().app.systemLanguage = Language::English;
+    Bytes japanese(100);
+    // Longer by a byte, and a gigabyte that takes no room on the disk.
+    for (const std::uintmax_t length : {std::uintmax_t{101}, std::uintmax_t{1} << 30}) {
+        files.write("sysdata.bin", japanese);
+        std::filesystem::resize_file(files.pathOf("sysdata.bin"), length);
+        GM->CheckLanguage();
+        EXPECT_EQ(currentLanguage(), Language::English);
+        EXPECT_EQ(std::filesystem::file_size(files.pathOf("sysdata.bin")), 100u);
+    }
 }
 
 TEST_F(LanguageTest, TheSetterAdaptsLabelsOnlyToEnglish) {

@@ -13,11 +13,37 @@ TEST_F(ServicesTest, AFailedReplaceKeepsTheOldFileAndNamesCannotLeaveTheFolder) 
         return operation == DataFolder::Operation::Write;
     };
     EXPECT_FALSE(files.replace("file", Bytes{3, 4}));
-    EXPECT_EQ(files.read("file"), Bytes({1, 2}));
+    EXPECT_EQ(files.read("file", 2), Bytes({1, 2}));
     EXPECT_EQ(files.list(""), List<std::string>{"file"});
 
     files.injectFailure = nullptr;
     EXPECT_FALSE(files.write("../outside", Bytes{1}));
+}
+
+TEST_F(ServicesTest, AFileLongerThanItsKindCanBeIsRefusedUnread) {
+    DataFolder& files = running.files;
+    ASSERT_TRUE(files.write("file", Bytes(100, 7)));
+    struct Case {
+        std::uintmax_t length;
+        int error;
+    };
+    // Ten gigabytes that take no room on the disk: reading them would take the memory and the time.
+    for (const Case& each : {Case{100, 0}, {101, EFBIG}, {std::uintmax_t{10} << 30, EFBIG}}) {
+        SCOPED_TRACE(each.length);
+        std::filesystem::resize_file(files.pathOf("file"), each.length);
+        int error = 0;
+        const std::optional<Bytes> bytes = files.read("file", 100, &error);
+        EXPECT_EQ(error, each.error);
+        EXPECT_EQ(bytes.has_value(), each.error == 0);
+        EXPECT_EQ(readFile(files.pathOf("file"), 100).has_value(), each.error == 0);
+        EXPECT_EQ(files.copy("file", "copy", 100), each.error == 0);
+        EXPECT_EQ(files.exists("copy"), each.error == 0);
+        files.remove("copy");
+    }
+    int error = 0;
+    ASSERT_TRUE(files.makeFolder("folder"));
+    EXPECT_FALSE(files.read("folder", 100, &error));
+    EXPECT_EQ(error, EISDIR);
 }
 
 TEST_F(ServicesTest, ASecondCopyCannotLockTheDataFolder) {
@@ -31,10 +57,13 @@ TEST_F(ServicesTest, ABadSettingsFileIsRefusedWithItsLine) {
         {"debug:\n  log: perhaps\n", "settings.yaml:2: debug.log must be true or false"},
         {"debug:\n  log: true\n  lgo: true\n", "settings.yaml:3: there is no setting debug.lgo"},
         {"debug: {log\n", "settings.yaml:2: "},
+        {"", "settings.yaml: longer than a settings file can be"},
     };
     const std::filesystem::path file = device.dataFolder / "settings.yaml";
     for (const auto& [content, reason] : cases) {
         std::ofstream(file) << content;
+        // A file of zeros, far longer than any settings, is not read to find its first line.
+        if (content[0] == 0) std::filesystem::resize_file(file, std::uintmax_t{10} << 30);
         try {
             Settings().overrideFrom(file);
             ADD_FAILURE() << "accepted " << content;

@@ -187,7 +187,8 @@ bool Playthrough::holds(const List<std::string>& condition) {
     if (first == "sound")
         return std::ranges::count(player.device().audio.effects, words.text(1), &RecordingAudio::Effect::clip) > 0;
     if (first == "file") {
-        const std::optional<Bytes> bytes = readWholeFile(player.device().dataFolder / words.text(1));
+        // No file that the game keeps there is longer than a photo can be.
+        const std::optional<Bytes> bytes = readFile(player.device().dataFolder / words.text(1), Image::MOST_PNG_BYTES);
         return bytes && (!condition.has(2) || bytes->count() == number(condition[2]));
     }
     if (condition.count() > 1) throw std::runtime_error("unknown condition " + first);

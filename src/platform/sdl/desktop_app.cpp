@@ -2,14 +2,15 @@
 
 #include "platform/desktop_notifier.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/later_notices.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/sdl/main_loop.h"
 #include "platform/sdl/mixer.h"
 
-#include <fstream>
 #include <random>
+#include <sstream>
 #include <sys/utsname.h>
 
 namespace fs = std::filesystem;
@@ -62,8 +63,11 @@ fs::path xdgFolder(const char* variable, const char* belowHome) {
 
 /// As the desktop names it, in a line such as XDG_PICTURES_DIR="$HOME/Pictures".
 fs::path findPicturesFolder() {
+    // A few lines, one for each of the desktop's folders.
+    constexpr std::size_t MOST_BYTES = 64 << 10;
     const std::string key = "XDG_PICTURES_DIR=", home = xdgFolder("HOME", "");
-    std::ifstream file(xdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+    const std::optional<Bytes> bytes = readFile(xdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs", MOST_BYTES);
+    std::istringstream file(bytes ? std::string(bytes->begin(), bytes->end()) : std::string());
     for (std::string line; std::getline(file, line);)
         if (line.starts_with(key)) return replaceAll(replaceAll(line.substr(key.size()), "\"", ""), "$HOME", home);
     return fs::path(home) / "Pictures";

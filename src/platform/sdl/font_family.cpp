@@ -72,17 +72,17 @@ const Font& Font::named(const std::string& name) {
     if (const auto known = families.find(name); known != families.end()) return *known->second;
 
     const std::string resource = name.empty() ? "Fonts/Default" : name;
-    const auto description = resources::root() / (resource + ".yaml");
-    if (!std::filesystem::exists(description)) throw std::runtime_error("There is no font " + resource);
-    const std::string alias = YAML::LoadFile(description)["same_as"].as<std::string>("");
-    if (alias.empty()) return *(families[name] = std::make_shared<FontFamily>(description));
+    const std::optional<std::string> description = resources::text(resource + ".yaml");
+    if (!description) throw std::runtime_error("There is no font " + resource);
+    const std::string alias = YAML::Load(*description)["same_as"].as<std::string>("");
+    if (alias.empty()) return *(families[name] = std::make_shared<FontFamily>(*description));
     named(alias);
     return *(families[name] = families.at(alias));
 }
 
-FontFamily::FontFamily(const std::filesystem::path& description) {
+FontFamily::FontFamily(const std::string& description) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    const YAML::Node family = YAML::LoadFile(description);
+    const YAML::Node family = YAML::Load(description);
     for (const YAML::Node& face : family["faces"])
         faces.push_back({face["file"].as<std::string>(), face["scale"].as<float>(1), face["spread"].as<float>(0)});
 }

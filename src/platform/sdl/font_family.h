@@ -22,7 +22,8 @@ public:
     /// A glyph is drawn in this many places between two pixels, which keeps small text evenly spaced.
     static constexpr int SUBPIXELS = 3;
 
-    explicit FontFamily(const std::filesystem::path& description);
+    /// From the text of its description.
+    explicit FontFamily(const std::string& description);
 
     float advance(char32_t character) const override { return metricsOf(character).advance; }
     bool hasGlyph(char32_t character) const override { return metricsOf(character).isProvided; }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::uint32_t LONGEST_SIDE = 8192;
+constexpr std::uint32_t LONGEST_SIDE = Image::LONGEST_SIDE;
 
 /// Looks at the header first, so that a damaged file cannot ask for gigabytes.
 bool hasSaneSize(std::span<const std::uint8_t> png) {
