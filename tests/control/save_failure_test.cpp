@@ -155,9 +155,10 @@ TEST(NewGameTest, OnAFolderThatCannotBeWrittenSaysSoAndPlaysOn) {
 /// Why a file system of its own cannot be had here; empty when it can.
 using Refusal = std::string;
 
-void WriteProcFile(const char* path, const std::string& text) {
+/// Writes one of this process's maps; a kernel that keeps them closed tells why.
+Refusal WriteProcFile(const char* path, const std::string& text) {
     std::ofstream file(path);
-    if (!(file << text && file.flush())) throw std::runtime_error(fmt::format("cannot write {}", path));
+    return file << text && file.flush() ? "" : fmt::format("the kernel lets this user write no {}", path);
 }
 
 /// Gives this process a mount namespace of its own. Root has one at once; anyone else makes a user namespace
@@ -168,9 +169,10 @@ Refusal OwnMountNamespace() {
     const gid_t group = ::getegid();
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
         return fmt::format("the kernel makes no user and mount namespace for this user (unshare: {})", strerror(errno));
-    WriteProcFile("/proc/self/setgroups", "deny");
-    WriteProcFile("/proc/self/uid_map", fmt::format("0 {} 1", user));
-    WriteProcFile("/proc/self/gid_map", fmt::format("0 {} 1", group));
+    for (const auto& [path, text] : {std::pair<const char*, std::string>{"/proc/self/setgroups", "deny"},
+                                     {"/proc/self/uid_map", fmt::format("0 {} 1", user)},
+                                     {"/proc/self/gid_map", fmt::format("0 {} 1", group)}})
+        if (Refusal refusal = WriteProcFile(path, text); !refusal.empty()) return refusal;
     return "";
 }
 
@@ -180,7 +182,8 @@ Refusal MountSmallDisk(const std::filesystem::path& folder) {
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         throw std::runtime_error(fmt::format("cannot keep the mounts private: {}", strerror(errno)));
     if (::mount("fenwol-test", folder.c_str(), "tmpfs", 0, "size=640k") != 0) {
-        if (errno == EPERM) return fmt::format("the kernel lets no file system be mounted here: {}", strerror(errno));
+        if (errno == EPERM || errno == EACCES || errno == ENODEV)
+            return fmt::format("the kernel lets no file system be mounted here: {}", strerror(errno));
         throw std::runtime_error(fmt::format("cannot mount the small disk: {}", strerror(errno)));
     }
     return "";
