@@ -31,7 +31,7 @@ void GOS_SlideBar::ResetValue() {
     NodeTools::ChangeObjectPosX(tumamiObj, slideZero + splitPoint * slideValue);
     if (!dispPar || splitCount <= 0) return;
     if (ParKind == PERCENT) dispPar->text = fmt::format("{}%", slideValue * 100 / splitCount);
-    if (ParKind == TIMES) dispPar->text = fmt::format("{:g}倍", 1 + slideValue / 2.0);
+    if (ParKind == TIMES) dispPar->text = Text{"{:g}倍", "{:g}x"}.format(1 + slideValue / 2.0);
 }
 
 bool GOS_SlideBar::Proc() {
