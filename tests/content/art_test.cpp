@@ -46,20 +46,18 @@ int SilhouetteChanged(const Image& from, const Image& to) {
     return changed;
 }
 
-TEST(Art, TheGuestsWithAPropByTheHeadShowItInTheirSilhouette) {
+TEST(Art, EachGuestOfTheNotebookHasASilhouetteOfItsOwn) {
     constexpr int GUEST_FACES = 14, BOOK_SIDE = 64;
     List<Image> faces;
     for (int guest = 0; guest < GUEST_FACES; ++guest) {
         const Image face = RoomSized(fmt::format("Images/Inus/Face/Guest/guest_{:02}", guest));
         faces.push_back(face.scaled(BOOK_SIDE, BOOK_SIDE));
     }
-    // The water sprite with the cucumber and the house child with the pinwheel. Some 5 percent of the card's picture
-    // is a prop that sticks out, not a stray curl.
+    // Some 5 percent of the card's picture, such as a prop that sticks out, and not a stray curl.
     constexpr int APART = BOOK_SIDE * BOOK_SIDE / 20;
-    for (const int marked : {3, 11})
-        for (int other = 0; other < GUEST_FACES; ++other)
-            if (other != marked)
-                EXPECT_GE(SilhouetteChanged(faces[marked], faces[other]), APART) << marked << " and " << other;
+    for (int one = 0; one < GUEST_FACES; ++one)
+        for (int other = one + 1; other < GUEST_FACES; ++other)
+            EXPECT_GE(SilhouetteChanged(faces[one], faces[other]), APART) << one << " and " << other;
 }
 
 } // namespace

@@ -6,7 +6,7 @@ from _cast import props
 from _cast.guests import GUESTS
 from _cast.heads import EARS, head
 from _cast.pen import (
-    BLOSSOM, GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, arc, blob, fill, inside, line, oval, picture, put, rounded, solid,
+    BLOSSOM, GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, arc, blob, fill, inside, line, mirrored, oval, picture, put, rounded, solid,
     thing, twin,
 )  # fmt: skip
 from _cast.poses import dog_poses, guest_poses, still
@@ -24,6 +24,23 @@ def _curl_tufts(color):
     return "".join(put(solid(tuft, color, curl), x, -66, turn, 0.9) for x, turn in ((-40, -30), (40, 30)))
 
 
+def _raised_paw():
+    """The lucky cat's beckoning paw, up beside her ear."""
+    return put(mirrored(props.beckoning_paw(GUESTS["gst_00_maneki"].coat)), 46, 4, 16, 1.0)
+
+
+def _bream_in_mouth():
+    """The black cat carries his sea bream off in his mouth, its tail out to one side."""
+    return put(mirrored(props.bream()), -54, 62, -10, 0.8)
+
+
+def _kettle_spout():
+    """The kettle that the tanuki has half turned into, its spout and lid knob about his head."""
+    iron = "#7F8794"
+    spout = blob("-70,-30 -102,-44 -112,-78 -128,-92! -104,-98 -92,-76 -70,-72")
+    return put(thing(spout, iron), 8, 56)
+
+
 def _lotus_leaf():
     leaf = blob("-104,-4 -70,-36 0,-48 70,-38 106,-8 62,2 0,-6 -60,0")
     veins = line([arc("0,-46 -50,-8"), arc("0,-46 0,-8"), arc("0,-46 54,-6")], "#A9C686", 3.5)
@@ -32,10 +49,13 @@ def _lotus_leaf():
 
 # What tells apart by outline alone the guests whose heads are alike: drawn behind and in front of the head.
 FACE_MARKS = {
+    "gst_00_maneki": (_raised_paw(), ""),
     "gst_01_w_inu_a": (_curl_tufts("#F0CB78"), ""),
     # Kept on the head, where no tail could be; low and slanting away from the chin, it read as one.
     "gst_03_kappa_a": ("", put(props.cucumber(), -38, -72, 84, 1.2)),
     "gst_04_kappa_b": ("", _lotus_leaf()),
+    "gst_07_tanuki_b": (_kettle_spout(), ""),
+    "gst_09_maneki2": ("", _bream_in_mouth()),
     # A bob alone is a plain dome; the pinwheel over her shoulder is hers.
     "gst_11_warashi": (put(props.pinwheel(), -46, 2, -8, 1.15), ""),
 }
