@@ -244,7 +244,7 @@ TEST_F(MainRoomTest, TheRoomScrollsAtTheSpeedOfTheOptionsSlider) {
         const GOS_SlideBar& slider = *GM->objMG->rSpeedSlider;
         player.drag(slider.tumamiObj->position().xy(), {-400, 0});
         player.drag({-161, slider.tumamiObj->position().y}, {80.5f * static_cast<float>(step), 0});
-        constexpr Table<const char*, 5> READINGS{"1倍", "1.5倍", "2倍", "2.5倍", "3倍"};
+        constexpr Table<const char*, 5> READINGS{"1x", "1.5x", "2x", "2.5x", "3x"};
         EXPECT_EQ(slider.dispPar->text, READINGS[step]);
         Tap("BTN_CLOSE");
         player.pressBack();

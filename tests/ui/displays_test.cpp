@@ -76,6 +76,10 @@ TEST_F(Displays, SliderSnapsToTheNearestStep) {
     slider->ParKind = GOS_SlideBar::TIMES;
     slider->SetInit(1, 4);
     slider->ResetValue();
+    EXPECT_EQ(slider->dispPar->text, "1.5x");
+    setCurrentLanguage(Language::Japanese);
+    slider->ResetValue();
+    setCurrentLanguage(Language::English);
     EXPECT_EQ(slider->dispPar->text, "1.5倍");
 
     slider->ParKind = GOS_SlideBar::PERCENT;
