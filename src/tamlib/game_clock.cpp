@@ -71,22 +71,3 @@ std::string GameClock::getSolarTerm72() {
     const DateTime today = Now();
     return getSolarTerm72(today.year, today.month, today.day);
 }
-
-Text GameClock::DateText() {
-    static constexpr const char* MONTHS[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                               "July",    "August",   "September", "October", "November", "December"};
-    const DateTime today = Now();
-    const char* month = MONTHS[(today.month + 11) % 12];
-    return Text{fmt::format("{}年{}月{}日", today.year, today.month, today.day),
-                fmt::format("{} {}, {}", month, today.day, today.year)};
-}
-
-Text GameClock::SolarTermText() {
-    const DateTime today = Now();
-    return solarTermText(today.year, today.month, today.day);
-}
-
-Text GameClock::MicroSeasonText() {
-    const DateTime today = Now();
-    return microSeasonText(today.year, today.month, today.day);
-}

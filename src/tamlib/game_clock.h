@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/clock.h"
-#include "platform/text.h"
 #include "tamlib/solar_calendar.h"
 
 #include <cstdint>
@@ -30,10 +29,6 @@ public:
     static int GetSecNow();
     static std::string getSolarTerm();
     static std::string getSolarTerm72();
-    /// Today's date, solar term and micro-season, in both languages.
-    static Text DateText();
-    static Text SolarTermText();
-    static Text MicroSeasonText();
     using SolarCalendar::getSolarTerm;
     using SolarCalendar::getSolarTerm72;
 

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "platform/geometry.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -38,14 +37,6 @@ constexpr const char* SOLAR_TERMS[24] = {
     "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄",
 };
 
-/// The same terms in English, short enough for the post box's stamp.
-constexpr const char* SOLAR_TERMS_EN[24] = {
-    "Spring Equinox",  "Clear Bright", "Grain Rain",  "Summer Begins", "Grain Fills", "Grain Ears",
-    "Summer Solstice", "Minor Heat",   "Major Heat",  "Autumn Begins", "Heat Ends",   "White Dew",
-    "Autumn Equinox",  "Cold Dew",     "Frost Falls", "Winter Begins", "Minor Snow",  "Major Snow",
-    "Winter Solstice", "Minor Cold",   "Major Cold",  "Spring Begins", "Rain Water",  "Insects Wake",
-};
-
 constexpr const char* MICRO_SEASONS[72] = {
     "雀始巣",   "桜始開",   "雷乃発声", // 春分
     "玄鳥至",   "鴻雁北",   "虹始見",   // 清明
@@ -73,96 +64,12 @@ constexpr const char* MICRO_SEASONS[72] = {
     "蟄虫啓戸", "桃始笑",   "菜虫化",   // 啓蟄
 };
 
-constexpr const char* MICRO_SEASONS_EN[72] = {
-    "Sparrows start to nest",
-    "First cherry blossoms",
-    "Distant thunder",
-    "Swallows return",
-    "Wild geese fly north",
-    "First rainbows",
-    "First reeds sprout",
-    "Last frost, rice sprouts",
-    "Peonies bloom",
-    "Frogs start singing",
-    "Worms surface",
-    "Bamboo shoots sprout",
-    "Silkworms feast on mulberry",
-    "Safflowers bloom",
-    "Wheat ripens",
-    "Mantises hatch",
-    "Fireflies rise from the grass",
-    "Plums turn yellow",
-    "Self-heal withers",
-    "Irises bloom",
-    "Crow-dipper sprouts",
-    "Warm winds blow",
-    "First lotus blossoms",
-    "Young hawks learn to fly",
-    "Paulownia sets seed",
-    "Earth damp, air humid",
-    "Great rains now and then",
-    "Cool winds blow",
-    "Evening cicadas sing",
-    "Thick fog descends",
-    "Cotton bolls open",
-    "The heat starts to ease",
-    "Rice ripens",
-    "White dew on the grass",
-    "Wagtails sing",
-    "Swallows leave",
-    "Thunder falls silent",
-    "Insects close their doors",
-    "Fields are drained",
-    "Wild geese return",
-    "Chrysanthemums bloom",
-    "Crickets at the door",
-    "First frost",
-    "Light rains now and then",
-    "Maples and ivy turn",
-    "Camellias bloom",
-    "The ground starts to freeze",
-    "Daffodils bloom",
-    "Rainbows hide",
-    "North wind strips the trees",
-    "Citrus leaves turn yellow",
-    "Cold sets in, winter begins",
-    "Bears go to their dens",
-    "Salmon swim upstream",
-    "Self-heal sprouts",
-    "Deer shed their antlers",
-    "Wheat sprouts under snow",
-    "Parsley flourishes",
-    "Springs thaw",
-    "Pheasants start to call",
-    "Butterburs bud",
-    "Ice thickens on streams",
-    "Hens start laying",
-    "East wind melts the ice",
-    "Bush warblers sing",
-    "Fish rise through the ice",
-    "Rain moistens the soil",
-    "Mist starts to linger",
-    "Grass sprouts, trees bud",
-    "Sleeping insects wake",
-    "First peach blossoms",
-    "Caterpillars turn to butterflies",
-};
-
 /// The name of the sector of the ecliptic in which the sun stands when the day ends.
-size_t SectorIndex(size_t sectors, int year, int month, int day) {
-    const float longitude = SolarCalendar::longitude_sun(year, month, day, 24, 0, 0);
-    const float sectorWidth = FULL_CIRCLE / static_cast<float>(sectors);
-    // Rounding can leave exactly 360 degrees, which is the first sector again.
-    return static_cast<size_t>(longitude / sectorWidth) % sectors;
-}
-
 std::string SectorName(std::span<const char* const> names, int year, int month, int day) {
-    return names[SectorIndex(names.size(), year, month, day)];
-}
-
-Text SectorText(std::span<const char* const> ja, std::span<const char* const> en, int year, int month, int day) {
-    const size_t index = SectorIndex(ja.size(), year, month, day);
-    return Text{ja[index], en[index]};
+    const float longitude = SolarCalendar::longitude_sun(year, month, day, 24, 0, 0);
+    const float sectorWidth = FULL_CIRCLE / static_cast<float>(names.size());
+    // Rounding can leave exactly 360 degrees, which is the first sector again.
+    return names[static_cast<size_t>(longitude / sectorWidth) % names.size()];
 }
 
 } // namespace
@@ -173,14 +80,6 @@ std::string SolarCalendar::getSolarTerm(int year, int month, int day) {
 
 std::string SolarCalendar::getSolarTerm72(int year, int month, int day) {
     return SectorName(MICRO_SEASONS, year, month, day);
-}
-
-Text SolarCalendar::solarTermText(int year, int month, int day) {
-    return SectorText(SOLAR_TERMS, SOLAR_TERMS_EN, year, month, day);
-}
-
-Text SolarCalendar::microSeasonText(int year, int month, int day) {
-    return SectorText(MICRO_SEASONS, MICRO_SEASONS_EN, year, month, day);
 }
 
 float SolarCalendar::longitude_sun(int year, int month, int day, int hour, int min, int sec) {

@@ -2,10 +2,7 @@
 
 #include <string>
 
-struct Text;
-
-/// The seasons of the traditional calendar, from the sun's ecliptic longitude. `getSolarTerm` and
-/// `getSolarTerm72` give the Japanese names; the texts carry an English name beside them.
+/// The seasons of the traditional calendar, from the sun's ecliptic longitude. The names are Japanese only.
 class SolarCalendar {
 public:
     /// The calendar's time zone, in hours ahead of universal time.
@@ -15,8 +12,6 @@ public:
     static std::string getSolarTerm(int year, int month, int day);
     /// One of the 72 micro-seasons, likewise.
     static std::string getSolarTerm72(int year, int month, int day);
-    static Text solarTermText(int year, int month, int day);
-    static Text microSeasonText(int year, int month, int day);
 
     /// In degrees, 0 at the spring equinox.
     static float longitude_sun(int year, int month, int day, int hour, int min, int sec);

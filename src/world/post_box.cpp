@@ -53,9 +53,10 @@ void DD_PostBox::begin() {
 }
 
 void DD_PostBox::ResetDateTerm() {
-    dateMoji->text = GameClock::DateText();
-    term24Moji->text = GameClock::SolarTermText();
-    term72Moji->text = GameClock::MicroSeasonText();
+    dateMoji->text =
+        fmt::format("{}年{}月{}日", GameClock::GetYearToday(), GameClock::GetMonthToday(), GameClock::GetDayToday());
+    term24Moji->text = GameClock::getSolarTerm();
+    term72Moji->text = GameClock::getSolarTerm72();
 }
 
 void GiftRow::ShowGift(const std::string& name, int oreiKind, int value) {

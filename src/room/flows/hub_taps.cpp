@@ -23,10 +23,10 @@ void OpenGuideMenu() {
     // His talk names today's date and season.
     const auto asWord = [](const std::string& term) { return "%is:100:" + term + "%ie"; };
     GEvent& events = *GP::gEvt;
-    events.SetReplaceString(REPLACE_TERM24, asWord(GameClock::SolarTermText()));
-    events.SetReplaceString(REPLACE_TERM72, asWord(GameClock::MicroSeasonText()));
-    events.SetReplaceString(REPLACE_MONTH, Text{"{}月", "{}/"}.format(GameClock::GetMonthToday()));
-    events.SetReplaceString(REPLACE_DAY, Text{"{}日", "{}"}.format(GameClock::GetDayToday()));
+    events.SetReplaceString(REPLACE_TERM24, asWord(GameClock::getSolarTerm()));
+    events.SetReplaceString(REPLACE_TERM72, asWord(GameClock::getSolarTerm72()));
+    events.SetReplaceString(REPLACE_MONTH, fmt::format("{}月", GameClock::GetMonthToday()));
+    events.SetReplaceString(REPLACE_DAY, fmt::format("{}日", GameClock::GetDayToday()));
 
     GM->EntryYatsuCommand();
     GM->HideMenuButton();
