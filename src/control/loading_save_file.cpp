@@ -38,8 +38,10 @@ std::string PathRows(const std::string& path) {
     constexpr int PAGE_ROWS = 3;
     const TamLib_Message& window = *GP::gMes;
     const float rowWidth = std::min(FRAME_WIDTH, window.lineSizeMax);
+    // Measured as the English wrap measures it, with its escapes: a "%" or "[" counts twice there.
     const auto fits = [&](const std::u32string& row) {
-        return row.size() <= ROW_CHARACTERS && GP::g->stringWidth(toUtf8(row), window.fontSize) <= rowWidth;
+        return row.size() <= ROW_CHARACTERS &&
+               GP::g->stringWidth(EscapeMarkup(toUtf8(row)), window.fontSize) <= rowWidth;
     };
     const std::u32string whole = toUtf32(path);
     List<std::u32string> rows{U""};

@@ -29,6 +29,8 @@ TEST(UnreadableSave, ThePathIsShownWholeInRowsThatFitWhateverTheScriptOfItsFolde
     const std::string folderNames[] = {
         "ゲームのデータをしまっておくためのとても長い名前のフォルダ/いぬ",
         "Données_de_jeu-ゲームデータ-Данные_игры-🐕ぬらぺこ_save_folder",
+        // Blanks where a row may break, and marks that the talk has to escape.
+        "WM %[WM %[WM %[WM %[WM %[WM %[WM %[WM %[WM %[WM %[WM %[WM %[",
     };
     for (const Language language : {Language::Japanese, Language::English}) {
         for (const std::string& name : folderNames) {
