@@ -8,8 +8,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -29,6 +31,22 @@ bool writeArguments(const fs::path& file, const List<std::string>& arguments) {
     }
     out.close();
     return !out.fail();
+}
+
+/// Whether the folder is a folder of this user's that nobody else may write to. In one that others may write to, a
+/// link put there by them would have the words written over a file of theirs choosing, and ids of theirs taken off.
+bool isOwnFolder(const fs::path& folder) {
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+/// Makes the folder, for this user alone, if it is not there.
+bool makeOwnFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder.parent_path(), error);
+    ::mkdir(folder.c_str(), S_IRWXU);
+    return isOwnFolder(folder);
 }
 
 /// This app's files of that kind in the folder; none when there is no folder.
@@ -83,10 +101,8 @@ LaterNotices::LaterNotices(const std::string& appId, std::string appName, fs::pa
 bool LaterNotices::schedule(const Notification& notification, std::int64_t seconds) {
     // Named apart from those of earlier runs, which may still wait if the last cancel did not reach them.
     const std::string unit = fmt::format("{}{}-{}", unitPrefix, ::getpid(), ++scheduled);
-    std::error_code error;
-    fs::create_directories(folder, error);
     const bool isWritten =
-        !error &&
+        makeOwnFolder(folder) &&
         writeArguments(folder / (unit + std::string(ARGUMENTS)),
                        {
                            "--app-name=" + appName,
@@ -128,6 +144,7 @@ void LaterNotices::cancel() {
 
 List<std::uint32_t> LaterNotices::takeShown() {
     List<std::uint32_t> shown;
+    if (!isOwnFolder(folder)) return shown;
     for (const fs::path& file : filesOf(folder, unitPrefix, SHOWN)) {
         std::uint32_t id = 0;
         // Empty when the desktop refused it.

@@ -113,6 +113,30 @@ TEST(LaterNoticesTest, ATimerOfTheUsersServiceManagerShowsItAsWrittenAndTheAppsC
     EXPECT_TRUE(fs::is_empty(kept));
 }
 
+TEST(LaterNoticesTest, AFolderThatOthersMayWriteToHoldsNothingOfTheApps) {
+    const FakeServiceManager manager("exit 0", true);
+    // Another user's link in a shared folder, where the words would be written through it.
+    const fs::path shared = manager.folder / "shared", victim = manager.folder / "victim";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    std::ofstream(victim) << "kept";
+    fs::create_symlink(victim, shared / fmt::format("fenwol-notice-{}-1.args", ::getpid()));
+    std::ofstream(shared / "fenwol-notice-1-1.id") << "5\n";
+    LaterNotices notices("fenwol", "Fenwol", shared);
+    EXPECT_FALSE(notices.schedule(FOOD, 60));
+    EXPECT_TRUE(manager.Calls().empty());
+    std::string victimHolds;
+    std::ifstream(victim) >> victimHolds;
+    EXPECT_EQ(victimHolds, "kept");
+    // Nor does it take off what such a folder says was shown.
+    EXPECT_TRUE(notices.takeShown().empty());
+
+    // A folder that it makes is its own alone.
+    const fs::path own = manager.folder / "own";
+    EXPECT_TRUE(LaterNotices("fenwol", "Fenwol", own).schedule(FOOD, 60));
+    EXPECT_EQ(fs::status(own).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
 TEST(LaterNoticesTest, WithoutAServiceManagerThatAnswersNothingIsScheduled) {
     {
         const FakeServiceManager noSession("exit 1");
