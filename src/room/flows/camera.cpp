@@ -22,6 +22,7 @@ enum CameraPhase : int {
     CAMERA_REVIEW = 3020,
     CAMERA_SHARING = 3030,
     CAMERA_SAVE = 3050,
+    CAMERA_SAVING = 3051,
 };
 constexpr int SHUTTER = 10;
 /// The whole room is photographed a screen at a time behind a flash, which then fades in this many frames.
@@ -163,8 +164,15 @@ void WaitForSharing() {
 }
 
 void SaveShot() {
+    TheCamera().SaveToAlbum();
+    GM->eventPhase = CAMERA_SAVING;
+}
+
+/// Until the photo and the list that names it are both on the disk.
+void WaitForSaving() {
+    if (TheCamera().isPhotoSaving) return;
     GM->eventPhase = CAMERA_REVIEW;
-    GM->isPhotoSaved = GM->SaveShotToAlbum();
+    GM->isPhotoSaved = TheCamera().isSavedToAlbum;
     if (!GM->isPhotoSaved) return TellNotKept();
     GM->DispSystemMessage(Text{"アルバムにほぞんしました", "Saved in the album."}, true);
 }
@@ -174,7 +182,7 @@ const RoomFlow flow{
     {CAMERA_WAIT_SHOT, WaitForShot}, {CAMERA_SHOOT_TILE, ShootTile},
     {CAMERA_WAIT_TILE, WaitForTile}, {CAMERA_WAIT_WHOLE_ROOM, WaitForWholeRoom},
     {CAMERA_REVIEW, RunReview},      {CAMERA_SHARING, WaitForSharing},
-    {CAMERA_SAVE, SaveShot},
+    {CAMERA_SAVE, SaveShot},         {CAMERA_SAVING, WaitForSaving},
 };
 
 } // namespace
