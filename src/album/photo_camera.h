@@ -31,6 +31,8 @@ public:
     // Shots, in photo_camera_shots.cpp. After each, `lastShareImgPath` is empty if no picture came of it.
     void PreToTake();
     void TakeScreenShot();
+    /// Loads a few more of the pictures that a photo of the area will show; true once it has them all.
+    static bool PreparePictures(const Rect& area);
     void TakeScreenShotFull_SetBase(float photoWidth, float photoHeight);
     void TakeScreenShotFull(int takeCount);
     void CreateShotFull(PhotoShape ssize);

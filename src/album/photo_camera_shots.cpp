@@ -63,6 +63,14 @@ FrameTask GOS_PhotoCamera::ReadScreenTask(Rect frame) {
     TakeShotFiles(written.take());
 }
 
+bool GOS_PhotoCamera::PreparePictures(const Rect& area) {
+    // About what the software renderer can make ready in a frame without holding it up.
+    constexpr float PIXELS_PER_FRAME = 1'500'000;
+    DrawList list = buildDrawList(engine().scene, area);
+    std::erase_if(list.items, [](const DrawItem& item) { return item.layer != SortingLayer::MainScreen; });
+    return engine().display.prepare(list, Pixels(area.width), Pixels(area.height), PIXELS_PER_FRAME);
+}
+
 void GOS_PhotoCamera::TakeScreenShotFull_SetBase(float photoWidth, float photoHeight) {
     fullPhotoTexture = Image(static_cast<int>(photoWidth), static_cast<int>(photoHeight));
 }

@@ -85,7 +85,7 @@ TEST_F(AlbumTest, TheWholeRoomIsPhotographedBehindAFlash) {
     int hidden = 0;
     play.player.afterFrame = [&] {
         // From the first tile until the photo is ready, nothing of the room can be seen.
-        if (GM->eventPhase < 3015 || GM->eventPhase > 3017) return;
+        if (GM->eventPhase < 3014 || GM->eventPhase > 3017) return;
         ++hidden;
         EXPECT_TRUE(flash.node->activeInHierarchy() && flash.color.a == 1) << GM->eventPhase;
     };

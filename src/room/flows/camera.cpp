@@ -16,6 +16,7 @@ namespace {
 enum CameraPhase : int {
     CAMERA_SHOOT = 3010,
     CAMERA_WAIT_SHOT = 3011,
+    CAMERA_PREPARE_ROOM = 3014,
     CAMERA_SHOOT_TILE = 3015,
     CAMERA_WAIT_TILE = 3016,
     CAMERA_WAIT_WHOLE_ROOM = 3017,
@@ -79,7 +80,14 @@ void PressShutter() {
     // Everyone holds still, so that the tiles meet without a seam.
     engine().timeScale = 0;
     GM->unloadsSOM->flashBG->SetFlash(Color::white(), -1, 255);
-    ShowTile(0);
+    GM->EnterPhase(CAMERA_PREPARE_ROOM);
+}
+
+/// Behind the flash, a few pictures a frame, so that no tile has to wait for those it shows.
+void PrepareRoom() {
+    const GOS_Room& room = GM->RoomView();
+    if (GOS_PhotoCamera::PreparePictures(Rect::around(room.node->position().xy(), Vec2(room.bgWidth, room.bgHeight))))
+        ShowTile(0);
 }
 
 void RunFraming() {
@@ -178,11 +186,17 @@ void WaitForSaving() {
 }
 
 const RoomFlow flow{
-    {CAMERA_OPEN, RunFraming},       {CAMERA_SHOOT, Shoot},
-    {CAMERA_WAIT_SHOT, WaitForShot}, {CAMERA_SHOOT_TILE, ShootTile},
-    {CAMERA_WAIT_TILE, WaitForTile}, {CAMERA_WAIT_WHOLE_ROOM, WaitForWholeRoom},
-    {CAMERA_REVIEW, RunReview},      {CAMERA_SHARING, WaitForSharing},
-    {CAMERA_SAVE, SaveShot},         {CAMERA_SAVING, WaitForSaving},
+    {CAMERA_OPEN, RunFraming},
+    {CAMERA_SHOOT, Shoot},
+    {CAMERA_PREPARE_ROOM, PrepareRoom},
+    {CAMERA_WAIT_SHOT, WaitForShot},
+    {CAMERA_SHOOT_TILE, ShootTile},
+    {CAMERA_WAIT_TILE, WaitForTile},
+    {CAMERA_WAIT_WHOLE_ROOM, WaitForWholeRoom},
+    {CAMERA_REVIEW, RunReview},
+    {CAMERA_SHARING, WaitForSharing},
+    {CAMERA_SAVE, SaveShot},
+    {CAMERA_SAVING, WaitForSaving},
 };
 
 } // namespace
