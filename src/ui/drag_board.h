@@ -21,7 +21,7 @@ public:
     /// right. The nearest board under the pointer takes the wheel. CheckDrugBoard keeps the offsets in range after.
     void CheckWheel(bool rev, float unitsPerNotch = WHEEL_STEP);
 
-    static constexpr float WHEEL_STEP = 60;
+    static constexpr float WHEEL_STEP = 100;
 
     /// Where a drag may start.
     IntRect preRect;
