@@ -52,6 +52,20 @@ bool IsCutShort(const std::string& name) {
     return PhotoNumberOf(meant) || path == TEMP_PHOTO_PATH || path == SHARE_PHOTO_PATH;
 }
 
+/// Makes a photo's thumbnail if it has none and one can be made. False when the photo's file is not there.
+bool MakeThumbnail(DataFolder& files, const std::string& digits) {
+    if (!files.exists(PhotoPath(digits))) return false;
+    if (files.exists(ThumbnailPath(digits))) return true;
+
+    const std::optional<Bytes> png = files.read(PhotoPath(digits), Image::MOST_PNG_BYTES);
+    const std::optional<Image> photo = png ? Image::decodePng(*png) : std::nullopt;
+    if (!photo || photo->width < THUMBNAIL_SIZE || photo->height < THUMBNAIL_SIZE) return true;
+    const int left = photo->width / 2 - THUMBNAIL_SIZE / 2,
+              top = photo->height - photo->height / 2 - THUMBNAIL_SIZE / 2;
+    files.replace(ThumbnailPath(digits), photo->cropped(left, top, THUMBNAIL_SIZE, THUMBNAIL_SIZE).encodePng());
+    return true;
+}
+
 void AdvanceCounter() {
     int& counter = GM->player->albumPhotoNameCounter;
     counter = (counter + 1) % PHOTO_NUMBERS;
@@ -73,14 +87,16 @@ void Album::AddPhotoToAlbum() {
     AdvanceCounter();
 }
 
-bool Album::SaveShotToAlbum() {
-    const std::string digits = GetNextPhotoNumber();
-    if (digits == NO_FREE_NUMBER || !engine().files.copy(SHARE_PHOTO_PATH, PhotoPath(digits), Image::MOST_PNG_BYTES))
-        return false;
+bool Album::CopyShotIn(DataFolder& files, const std::string& digits) {
+    if (!files.copy(SHARE_PHOTO_PATH, PhotoPath(digits), Image::MOST_PNG_BYTES)) return false;
     // Now, rather than all at once when the album opens; one left by an earlier photo of that number goes first.
-    engine().files.remove(ThumbnailPath(digits));
-    ClipPng(digits);
+    files.remove(ThumbnailPath(digits));
+    MakeThumbnail(files, digits);
+    return true;
+}
 
+bool Album::ListSavedShot(const std::string& digits, bool isCopied) {
+    if (digits == NO_FREE_NUMBER || !isCopied) return false;
     // The photo is in the album only once the list that names it is on the disk as well.
     const int number = GM->player->albumPhotoNameCounter;
     AddPhotoToAlbum();
@@ -128,16 +144,7 @@ void Album::DeletePhotoData(int photoNumber) const {
 }
 
 bool Album::ClipPng(const std::string& numberString) const {
-    if (!engine().files.exists(PhotoPath(numberString))) return false;
-    if (engine().files.exists(ThumbnailPath(numberString))) return true;
-
-    const std::optional<Image> photo = TamLib_System::LoadPNG(PhotoPath(numberString));
-    if (!photo || photo->width < THUMBNAIL_SIZE || photo->height < THUMBNAIL_SIZE) return true;
-    const int left = photo->width / 2 - THUMBNAIL_SIZE / 2,
-              top = photo->height - photo->height / 2 - THUMBNAIL_SIZE / 2;
-    TamLib_System::SaveTextureToPNG(photo->cropped(left, top, THUMBNAIL_SIZE, THUMBNAIL_SIZE),
-                                    ThumbnailPath(numberString));
-    return true;
+    return MakeThumbnail(engine().files, numberString);
 }
 
 void Album::CheckCreatePhotoThum() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class DataFolder;
+
 /// The saved photos: their files, their list in the save record, and the board that shows them.
 class Album {
 public:
@@ -10,9 +12,11 @@ public:
     /// Moves the counter on to a number that has no file, and gives its four digits.
     std::string GetNextPhotoNumber();
     void AddPhotoToAlbum();
-    /// Copies the camera's share file in, lists it and saves the list. False, with nothing listed or
-    /// left behind, when any of that fails.
-    bool SaveShotToAlbum();
+    /// Saving the camera's share file as a photo takes two steps. The first copies it in under the next number, with
+    /// its thumbnail; it touches nothing but the files, and so may run off the frame.
+    static bool CopyShotIn(DataFolder& files, const std::string& digits);
+    /// The second lists it and saves the list. False, with nothing listed or left behind, when any of it failed.
+    bool ListSavedShot(const std::string& digits, bool isCopied);
     void RemovePhotoFromAlbum(int fileNumber);
     void DeletePhotoData(int photoNumber) const;
     /// Whether the photo's file exists. Makes its thumbnail if it has none and one can be made.

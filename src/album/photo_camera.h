@@ -3,6 +3,7 @@
 #include "album/photo_files.h"
 #include "album/photography.h"
 #include "frame/prefab_object.h"
+#include "platform/background_work.h"
 
 class buttonAction;
 class GOS_Room;
@@ -30,10 +31,14 @@ public:
     // Shots, in photo_camera_shots.cpp. After each, `lastShareImgPath` is empty if no picture came of it.
     void PreToTake();
     void TakeScreenShot();
+    /// Loads a few more of the pictures that a photo of the area will show; true once it has them all.
+    static bool PreparePictures(const Rect& area);
     void TakeScreenShotFull_SetBase(float photoWidth, float photoHeight);
     void TakeScreenShotFull(int takeCount);
     void CreateShotFull(PhotoShape ssize);
-    void CreateTempPhoto(int resizeWidth, int resizeHeight);
+    /// Saves the share file in the album; `isSavedToAlbum` tells how it went once `isPhotoSaving` is false.
+    void SaveToAlbum();
+    /// Makes the share file from an album photo.
     void CreateSharePhoto(const std::string& pngName);
     static bool SaveTextureToFile(const Image& picture, const std::string& filePath);
     static Image ResizeTexture(const Image& picture, int newWidth, int newHeight) {
@@ -52,7 +57,7 @@ public:
     float nowPhotoWidth = defWidth, nowPhotoHeight = defHeight;
     int isModeFull = CAMERA_FRAMED;
     bool isControling = false;
-    bool isTakeing = false, isPhotoSaving = false;
+    bool isTakeing = false, isPhotoSaving = false, isSavedToAlbum = false;
     std::string lastShareImgPath;
 
 private:
@@ -73,10 +78,16 @@ private:
     FrameTask ReadScreenTask(Rect frame);
     FrameTask ReadScreenFullTask(Rect frame, int tile);
     FrameTask CreateFullPhotoTask(PhotoShape ssize);
-    /// Writes the shot's file and shows it. False when the file could not be written.
-    bool Develop(const Image& shot, PhotoShape shape);
+    FrameTask SaveToAlbumTask();
+    /// Shows the shot.
+    void Develop(const Image& shot, PhotoShape shape);
+    void ShowPreview(const SpriteRef& preview, PhotoShape shape);
     void ShowShutter(bool isClosed);
-    void WriteShareFile(const std::string& sourcePath, int width, int height);
+    /// Encodes the shot and writes the camera's two files, the share file at the given size; true once both are on
+    /// the disk.
+    BackgroundWork<bool> WriteShotFiles(std::shared_ptr<const Image> shot, int shareWidth, int shareHeight);
+    /// Where the share file is, if it was written.
+    void TakeShotFiles(bool isWritten);
 
     Gesture gesture = Gesture::None;
     int dragSlot = 0, drugEdgeNumber = 0, isDrugTimer = 0;

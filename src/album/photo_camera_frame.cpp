@@ -119,7 +119,8 @@ Rect GOS_PhotoCamera::GetPhotoRect() const {
 
 bool GOS_PhotoCamera::ContProc() {
     if (isModeFull != CAMERA_FRAMED) return false;
-    if (const float notches = engine().input.wheel(); notches != 0)
+    // The frame keeps the wheel, which would otherwise scroll the room behind it.
+    if (const float notches = engine().input.takeWheel(); notches != 0)
         ResetEdgePos(std::clamp(nowPhotoWidth + notches * WIDTH_PER_WHEEL_NOTCH, minWidth, maxWidth));
     return ContinueGesture() || GrabCorner() || StartPinch() || GrabFrame();
 }

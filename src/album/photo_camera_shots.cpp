@@ -54,10 +54,21 @@ FrameTask GOS_PhotoCamera::ReadScreenTask(Rect frame) {
     const Finally done{[this] { isTakeing = false; }};
     GM->SoundIn(SE_CAMERA);
     co_await endOfFrame();
-    const bool isWritten = Develop(Photograph(frame), PHOTO_FRAMED);
+    const auto shot = std::make_shared<const Image>(Photograph(frame));
+    Develop(*shot, PHOTO_FRAMED);
+    BackgroundWork<bool> written = WriteShotFiles(shot, PHOTO_WIDTH, PHOTO_HEIGHT);
     co_await waitSeconds(SHOWING_SECONDS);
+    co_await waitUntil([&] { return written.ready(); });
     ShowShutter(false);
-    if (isWritten) CreateTempPhoto(PHOTO_WIDTH, PHOTO_HEIGHT);
+    TakeShotFiles(written.take());
+}
+
+bool GOS_PhotoCamera::PreparePictures(const Rect& area) {
+    // About what the software renderer can make ready in a frame without holding it up.
+    constexpr float PIXELS_PER_FRAME = 1'500'000;
+    DrawList list = buildDrawList(engine().scene, area);
+    std::erase_if(list.items, [](const DrawItem& item) { return item.layer != SortingLayer::MainScreen; });
+    return engine().display.prepare(list, Pixels(area.width), Pixels(area.height), PIXELS_PER_FRAME);
 }
 
 void GOS_PhotoCamera::TakeScreenShotFull_SetBase(float photoWidth, float photoHeight) {
@@ -85,20 +96,66 @@ void GOS_PhotoCamera::CreateShotFull(PhotoShape ssize) {
 
 FrameTask GOS_PhotoCamera::CreateFullPhotoTask(PhotoShape ssize) {
     const Finally done{[this] { isPhotoSaving = false; }};
-    const Image shot = std::exchange(fullPhotoTexture, {});
-    const bool isWritten = Develop(shot, ssize);
+    const auto shot = std::make_shared<const Image>(std::exchange(fullPhotoTexture, {}));
+    const Vec2 size = PREVIEW_SIZES[ssize];
+    // The whole room is scaled down for the preview off the frame as well, behind the flash.
+    BackgroundWork<Image> preview(
+        [shot, size] { return ResizeTexture(*shot, static_cast<int>(size.x), static_cast<int>(size.y)); });
+    BackgroundWork<bool> written = WriteShotFiles(shot, shot->width, shot->height);
+    co_await waitUntil([&] { return preview.ready(); });
+    ShowPreview(makeSprite(preview.take()), ssize);
     co_await waitSeconds(SHOWING_SECONDS);
+    co_await waitUntil([&] { return written.ready(); });
     ShowShutter(false);
-    if (isWritten) CreateTempPhoto(shot.width, shot.height);
+    TakeShotFiles(written.take());
 }
 
-bool GOS_PhotoCamera::Develop(const Image& shot, PhotoShape shape) {
+void GOS_PhotoCamera::Develop(const Image& shot, PhotoShape shape) {
     const Vec2 size = PREVIEW_SIZES[shape];
-    const SpriteRef preview = makeSprite(ResizeTexture(shot, static_cast<int>(size.x), static_cast<int>(size.y)));
+    ShowPreview(makeSprite(ResizeTexture(shot, static_cast<int>(size.x), static_cast<int>(size.y))), shape);
+    if (shape == PHOTO_FRAMED) testPhoto->SetPhoto(makeSprite(shot));
+}
+
+void GOS_PhotoCamera::ShowPreview(const SpriteRef& preview, PhotoShape shape) {
     exObect[shape]->get<PhotoFrame>()->SetPhoto(preview);
     testPhoto->box = {nowPhotoWidth, nowPhotoHeight};
-    testPhoto->SetPhoto(shape == PHOTO_FRAMED ? makeSprite(shot) : preview);
-    return SaveTextureToFile(shot, TEMP_PHOTO_PATH);
+    testPhoto->SetPhoto(preview);
+}
+
+BackgroundWork<bool> GOS_PhotoCamera::WriteShotFiles(std::shared_ptr<const Image> shot, int shareWidth,
+                                                     int shareHeight) {
+    lastShareImgPath.clear();
+    return BackgroundWork<bool>([files = engine().files, shot = std::move(shot), shareWidth, shareHeight]() mutable {
+        const Bytes png = shot->encodePng();
+        if (!files.makeFolder(ALBUM_FOLDER) || !files.replace(TEMP_PHOTO_PATH, png)) return false;
+        // Encoding a whole room takes long enough to do it only once.
+        if (shot->width == shareWidth && shot->height == shareHeight) return files.replace(SHARE_PHOTO_PATH, png);
+        return files.replace(SHARE_PHOTO_PATH, ResizeTexture(*shot, shareWidth, shareHeight).encodePng());
+    });
+}
+
+void GOS_PhotoCamera::TakeShotFiles(bool isWritten) {
+    if (isWritten)
+        lastShareImgPath = engine().files.pathOf(SHARE_PHOTO_PATH);
+    else
+        Log("File Write Error {}", SHARE_PHOTO_PATH);
+}
+
+void GOS_PhotoCamera::SaveToAlbum() {
+    isPhotoSaving = true;
+    isSavedToAlbum = false;
+    startTask(SaveToAlbumTask());
+}
+
+FrameTask GOS_PhotoCamera::SaveToAlbumTask() {
+    const Finally done{[this] { isPhotoSaving = false; }};
+    const std::string digits = GM->GetNextPhotoNumber();
+    BackgroundWork<bool> copied;
+    if (digits != Album::NO_FREE_NUMBER)
+        copied = BackgroundWork<bool>(
+            [files = engine().files, digits]() mutable { return Album::CopyShotIn(files, digits); });
+    if (copied.pending()) co_await waitUntil([&] { return copied.ready(); });
+    isSavedToAlbum = GM->ListSavedShot(digits, copied.pending() && copied.take());
 }
 
 bool GOS_PhotoCamera::SaveTextureToFile(const Image& picture, const std::string& filePath) {
@@ -107,23 +164,15 @@ bool GOS_PhotoCamera::SaveTextureToFile(const Image& picture, const std::string&
     return false;
 }
 
-void GOS_PhotoCamera::CreateTempPhoto(int resizeWidth, int resizeHeight) {
-    WriteShareFile(TEMP_PHOTO_PATH, resizeWidth, resizeHeight);
-}
-
 void GOS_PhotoCamera::CreateSharePhoto(const std::string& pngName) {
-    WriteShareFile(ALBUM_FOLDER + pngName, PHOTO_WIDTH, PHOTO_HEIGHT);
-}
-
-void GOS_PhotoCamera::WriteShareFile(const std::string& sourcePath, int width, int height) {
     lastShareImgPath.clear();
+    const std::string sourcePath = ALBUM_FOLDER + pngName;
     const Bytes png = engine().files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
     const std::optional<Image> source = Image::decodePng(png);
     if (!source) return Log("Cannot read {}", sourcePath);
 
-    // Encoding a whole room takes long enough to do it only once.
-    const bool isRightSize = source->width == width && source->height == height;
+    const bool isRightSize = source->width == PHOTO_WIDTH && source->height == PHOTO_HEIGHT;
     if (isRightSize ? engine().files.replace(SHARE_PHOTO_PATH, png)
-                    : SaveTextureToFile(ResizeTexture(*source, width, height), SHARE_PHOTO_PATH))
+                    : SaveTextureToFile(ResizeTexture(*source, PHOTO_WIDTH, PHOTO_HEIGHT), SHARE_PHOTO_PATH))
         lastShareImgPath = engine().files.pathOf(SHARE_PHOTO_PATH);
 }

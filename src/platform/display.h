@@ -47,6 +47,9 @@ public:
     virtual Vec2 screenSize() const = 0;
     virtual void show(const DrawList& list) = 0;
     virtual Image render(const DrawList& list, int width, int height) = 0;
+    /// Loads some of the pictures that rendering the list at that size will need, so that the render itself is quick:
+    /// those not yet loaded, until about `mostPixels` pixels of them are. True once none is missing.
+    virtual bool prepare(const DrawList&, int /*width*/, int /*height*/, float /*mostPixels*/) { return true; }
 };
 
 /// Draws in memory, and only when asked to render.

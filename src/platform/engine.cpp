@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/background_work.h"
 #include "platform/camera.h"
 #include "platform/display.h"
 #include "platform/later_notices.h"
@@ -47,9 +48,14 @@ Engine& engine() {
     return *runningEngine;
 }
 
+bool workRunsAlong() {
+    return engine().runsWorkAlong;
+}
+
 Engine::Engine(const Device& device)
     : display(device.display), audio(device.audio), desktop(device.desktop), clock(device.clock),
-      settings(device.settings), app(device.app), files(device.dataFolder), random(device.seed) {
+      settings(device.settings), app(device.app), files(device.dataFolder), random(device.seed),
+      runsWorkAlong(device.runsWorkAlong) {
     if (runningEngine) throw std::logic_error("An engine is already running");
     if (settings.flag("debug.log")) logging::enabled = true;
     runningEngine = this;

@@ -76,6 +76,8 @@ struct Device {
     Settings settings;
     AppInfo app;
     std::uint64_t seed = 1;
+    /// See workRunsAlong: true for the window, false for the tests.
+    bool runsWorkAlong = false;
 };
 
 /// One run of the app, from its start to its quit. There is one at a time; see engine().
@@ -99,6 +101,7 @@ public:
     Scene scene;
     /// 0 stops animators and timed waits; ticks go on.
     float timeScale = 1;
+    const bool runsWorkAlong;
 
     Vec2 screenSize() const;
     /// Draws a rectangle of the world into an image of any size, whatever the window's.

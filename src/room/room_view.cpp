@@ -109,6 +109,7 @@ void GOS_Room::SetDefaultPos(float x, float y) {
 
 void GOS_Room::StepDrag() {
     const float speed = std::clamp((GM->player->roomSpeed + 10) / 10.f, 1.f, 3.f);
+    if (isCanMoveRoom) CheckWheel(true, WHEEL_STEP * speed);
     CheckDrugBoard(DRAG_VERTICAL, true, isCanMoveRoom, speed);
     CheckDrugBoard(DRAG_RIGHTWARD, false, isCanMoveRoom, speed);
     isCanMoveRoom = false;

@@ -1,6 +1,8 @@
 #include "ui/drag_board.h"
 
 #include "frame/gp.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/script_type.h"
 #include "tamlib/graphics.h"
 #include "tamlib/system.h"
@@ -29,6 +31,21 @@ void DrugBoard::CheckDrugBoard(int checkAngle, bool rev, bool isDrugEnable, floa
     }
     const float lowest = checkAngle == DRAG_LEFTWARD ? -range : 0;
     offset = std::clamp(offset, lowest, lowest + range);
+}
+
+void DrugBoard::CheckWheel(bool rev, float unitsPerNotch) {
+    Input& input = engine().input;
+    const std::optional<Vec2> pointer = input.pointer();
+    if (input.wheel() == 0 || !pointer || isListDraging != NO_DRAG || !node->activeInHierarchy()) return;
+    const Vec2 at = screenToWorld(*pointer);
+    if (!preRect.contains(static_cast<int>(at.x), static_cast<int>(at.y))) return;
+    if (boardMaxY <= 0 && boardMaxX <= 0) return;
+
+    const float moved = input.takeWheel() * unitsPerNotch;
+    if (boardMaxY > 0)
+        boardY += rev ? moved : -moved;
+    else
+        boardX += moved;
 }
 
 void DrugBoard::CheckDragStart() {

@@ -16,6 +16,12 @@ public:
     void SetPreRect(int x, int y, int w, int h) { preRect = {x, y, w, h}; }
     /// One frame of dragging on one axis; `rev` turns the vertical movement round.
     void CheckDrugBoard(int checkAngle, bool rev, bool isDrugEnable, float drugSpeed);
+    /// Scrolls by the wheel while the pointer is over `preRect` and no finger drags: up and down when the board has
+    /// room to, else sideways. A notch away from the player moves it as a finger moving that far down would, or
+    /// right. The nearest board under the pointer takes the wheel. CheckDrugBoard keeps the offsets in range after.
+    void CheckWheel(bool rev, float unitsPerNotch = WHEEL_STEP);
+
+    static constexpr float WHEEL_STEP = 100;
 
     /// Where a drag may start.
     IntRect preRect;

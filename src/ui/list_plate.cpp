@@ -26,6 +26,7 @@ void GOS_ListPlate::begin() {
 }
 
 bool GOS_ListPlate::Proc() {
+    CheckWheel(false);
     CheckDrugBoard(DRAG_VERTICAL, false, true, 1);
     CheckDrugBoard(DRAG_LEFTWARD, false, true, 1);
     board->localPosition = {boardX, boardY, board->localPosition.z};

@@ -12,6 +12,8 @@
 #include "ui/scroll_list.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -83,7 +85,7 @@ TEST_F(AlbumTest, TheWholeRoomIsPhotographedBehindAFlash) {
     int hidden = 0;
     play.player.afterFrame = [&] {
         // From the first tile until the photo is ready, nothing of the room can be seen.
-        if (GM->eventPhase < 3015 || GM->eventPhase > 3017) return;
+        if (GM->eventPhase < 3014 || GM->eventPhase > 3017) return;
         ++hidden;
         EXPECT_TRUE(flash.node->activeInHierarchy() && flash.color.a == 1) << GM->eventPhase;
     };
@@ -93,6 +95,30 @@ TEST_F(AlbumTest, TheWholeRoomIsPhotographedBehindAFlash) {
     EXPECT_GT(hidden, 2);
     play.player.runFrames(30);
     EXPECT_TRUE(!flash.node->activeInHierarchy() || flash.color.a == 0);
+}
+
+TEST_F(AlbumTest, PhotosAreEncodedAndWrittenOffTheFrame) {
+    std::map<std::string, std::thread::id> writers;
+    std::mutex lock;
+    engine().files.injectFailure = [&](DataFolder::Operation operation, const std::string& name) {
+        const std::scoped_lock held(lock);
+        if (operation == DataFolder::Operation::Write && name.starts_with(ALBUM_FOLDER))
+            writers[name] = std::this_thread::get_id();
+        return false;
+    };
+    tap({"BTN_CAMERA:0", "BTN_CAMERA:10", "photoSaveButton"});
+    expectText("Saved in the album.");
+    tap({"closeButton", "cameraModeButtonF", "BTN_CAMERA:10", "photoSaveButton"});
+    expectText("Saved in the album.");
+    engine().files.injectFailure = nullptr;
+
+    EXPECT_EQ(GM->player->albumDataNumber, 2);
+    for (const std::string& name : {std::string(TEMP_PHOTO_PATH), std::string(SHARE_PHOTO_PATH), PhotoPath("0000"),
+                                    ThumbnailPath("0000"), PhotoPath("0001"), ThumbnailPath("0001")}) {
+        const std::string written = name + std::string(DataFolder::TEMPORARY_SUFFIX);
+        ASSERT_TRUE(writers.contains(written)) << written;
+        EXPECT_NE(writers[written], std::this_thread::get_id()) << written;
+    }
 }
 
 TEST_F(AlbumTest, TheShutterButtonKeepsOffTheFrame) {

@@ -49,6 +49,15 @@ TEST_F(DrawingTest, AMaskCutsOnlyMarkedRenderersInItsScope) {
     EXPECT_EQ(seen(MaskInteraction::Outside), "-rb");
 }
 
+TEST_F(DrawingTest, PreparingLoadsThePicturesAFewAtATime) {
+    for (const float x : {-200.f, 0.f, 200.f}) square({1, 0, 0}, {x, 0, 0});
+    const DrawList list = buildDrawList(running.scene, Rect::around({}, {600, 200}));
+    // A budget smaller than any picture still loads one each time.
+    for (const bool isReady : {false, false, true, true})
+        EXPECT_EQ(running.display.prepare(list, 600, 200, 1), isReady);
+    EXPECT_TRUE(running.display.prepare(list, 600, 200, 1e9f));
+}
+
 TEST(TextLayout, BreaksLinesWhereAReaderWould) {
     const auto firstOfEachLine = [](const std::string& text, const std::string& widest) {
         const TextLayout layout =

@@ -96,6 +96,14 @@ void measureTour() {
     report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
+/// A fresh game, so that the photo is the album's first.
+double worstHitch() {
+    Game game("fullest_room.play", {.runsWorkAlong = true});
+    engine().draw();
+    const auto isTimed = [&] { return game.remembered["timed"] != 0; };
+    return percentile(game.timeFrames([&] { game.play("hitches.play"); }, isTimed, true), 100);
+}
+
 double worstCatchUp() {
     double worst = 0;
     for (const char* file : {"fullest_room.play", "fullest_collect_room.play"}) {
@@ -177,6 +185,7 @@ int main(int argc, char** argv) try {
     // The tour comes first: nothing has been opened yet, and the peak of memory is its own.
     measureTour();
     measureRoomAndBattle();
+    report("worst_hitch_ms", worstHitch());
     report("catchup_ms", worstCatchUp());
     measureStart();
     report("rss_growth_mb", growthOverResets());

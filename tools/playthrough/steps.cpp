@@ -22,11 +22,11 @@ Vec2 pointAt(Playthrough& play, const Step& step, int index) {
 }
 
 /// `at X Y` or a target; also gives the index of the word after it.
-std::pair<Vec2, int> placeOf(Playthrough& play, const Step& step) {
-    if (step.text(1) == "at") return {cameraView().center() + pointAt(play, step, 2), 4};
-    const Target target(step.words[1]);
+std::pair<Vec2, int> placeOf(Playthrough& play, const Step& step, int index = 1) {
+    if (step.text(index) == "at") return {cameraView().center() + pointAt(play, step, index + 1), index + 3};
+    const Target target(step.words[index]);
     play.player.waitUntil([&] { return !target.matches().empty(); }, target.description());
-    return {target.matches().front()->position().xy(), 2};
+    return {target.matches().front()->position().xy(), index + 1};
 }
 
 void await(Playthrough& play, const List<std::string>& condition, int patience) {
@@ -101,6 +101,11 @@ const StepKind hold("hold", [](Playthrough& play, const Step& step) {
 const StepKind drag("drag", [](Playthrough& play, const Step& step) { swipe(play, step, 12, 20); });
 const StepKind flick("flick", [](Playthrough& play, const Step& step) { swipe(play, step, 5, 0); });
 const StepKind wheel("wheel", [](Playthrough& play, const Step& step) {
+    // Over a target, or else wherever the pointer was last.
+    if (step.words.has(2)) {
+        play.player.settle();
+        engine().input.movePointer(worldToScreen(placeOf(play, step, 2).first));
+    }
     engine().input.turnWheel(static_cast<float>(play.number(step.text(1))));
     play.player.runFrames(2);
 });

@@ -31,6 +31,7 @@ const StepKind seat("seat", [](Playthrough& play, const Step& step) {
 
 const GameValue roomNumber("room_number", [](int) -> int& { return GM->player->roomNumber; });
 const GameValue roomX("room_x", [](int) -> int& { return GM->player->roomPosX; });
+const GameValue roomY("room_y", [](int) -> int& { return GM->player->roomPosY; });
 const GameValue roomSpeed("room_speed", [](int) -> int& { return GM->player->roomSpeed; });
 const GameValue bgmVolume("bgm_volume", [](int) -> int& { return GM->player->bgmVolume; });
 const GameValue seVolume("se_volume", [](int) -> int& { return GM->player->seVolume; });

@@ -22,8 +22,8 @@ std::filesystem::path makeTemporaryFolder() {
 
 TestDevice::TestDevice(const TestDeviceOptions& options)
     : display(makeOffscreenDisplay(options.width, options.height)), clock(FIRST_MORNING.toSeconds()),
-      dataFolder(options.dataFolder.empty() ? makeTemporaryFolder() : options.dataFolder), nextSeed(options.seed),
-      ownsDataFolder(options.dataFolder.empty()) {
+      dataFolder(options.dataFolder.empty() ? makeTemporaryFolder() : options.dataFolder),
+      runsWorkAlong(options.runsWorkAlong), nextSeed(options.seed), ownsDataFolder(options.dataFolder.empty()) {
     app.systemLanguage = options.language;
     app.picturesFolder = dataFolder / "Pictures";
     // Requests fail at once, and never reach a server that happens to be running, until a test starts its own.
@@ -36,5 +36,5 @@ TestDevice::~TestDevice() {
 }
 
 Device TestDevice::describe() {
-    return {*display, audio, desktop, clock, dataFolder, settings, app, nextSeed++};
+    return {*display, audio, desktop, clock, dataFolder, settings, app, nextSeed++, runsWorkAlong};
 }

@@ -34,6 +34,8 @@ struct TestDeviceOptions {
     std::uint64_t seed = 1;
     /// A temporary folder, removed with the device, when empty.
     std::filesystem::path dataFolder;
+    /// As the window does, for a benchmark: the run then no longer repeats exactly.
+    bool runsWorkAlong = false;
 };
 
 /// A phone without a window, a speaker or a real clock.
@@ -54,6 +56,7 @@ public:
     Settings settings;
     AppInfo app;
     std::filesystem::path dataFolder;
+    bool runsWorkAlong = false;
 
 private:
     std::uint64_t nextSeed;

@@ -104,7 +104,8 @@ void run(const DesktopApp& app) {
     SdlDesktop desktop(app.id, app.title);
     Clock clock(std::nullopt);
 
-    Engine running({window, *audio, desktop, clock, dataFolder, settings, describeMachine(), std::random_device()()});
+    Engine running(
+        {window, *audio, desktop, clock, dataFolder, settings, describeMachine(), std::random_device()(), true});
     running.scene.load(app.firstScene);
     MainLoop(running, window).run();
 }

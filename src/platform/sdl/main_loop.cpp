@@ -77,8 +77,14 @@ void MainLoop::handle(const SDL_Event& event) {
         const Vec2 at = window.toScreen(Vec2(event.button.x, event.button.y));
         return event.button.state ? input.pressFinger(MOUSE_FINGER, at) : input.releaseFinger(MOUSE_FINGER, at);
     }
-    case SDL_MOUSEMOTION: return input.moveFinger(MOUSE_FINGER, window.toScreen(Vec2(event.motion.x, event.motion.y)));
-    case SDL_MOUSEWHEEL: return input.turnWheel(event.wheel.preciseY);
+    case SDL_MOUSEMOTION: {
+        const Vec2 at = window.toScreen(Vec2(event.motion.x, event.motion.y));
+        input.movePointer(at);
+        return input.moveFinger(MOUSE_FINGER, at);
+    }
+    case SDL_MOUSEWHEEL:
+        input.movePointer(window.toScreen(Vec2(event.wheel.mouseX, event.wheel.mouseY)));
+        return input.turnWheel(event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return handleFinger(event.tfinger);

@@ -16,6 +16,9 @@ public:
     }
 
     Image render(const DrawList& list, int width, int height) override { return painter().render(list, width, height); }
+    bool prepare(const DrawList& list, int width, int height, float mostPixels) override {
+        return painter().prepare(list, width, height, mostPixels);
+    }
 
 private:
     /// Most tests never draw.

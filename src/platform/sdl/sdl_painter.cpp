@@ -45,12 +45,15 @@ SdlPainter::SdlPainter(SDL_Renderer& renderer) : renderer(renderer), textures(re
     isSoftware = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-void SdlPainter::paint(const DrawList& list, const SDL_Rect& area) {
+void SdlPainter::placeView(const DrawList& list, const SDL_Rect& area) {
     const Vec2 scale(area.w / list.view.width, area.h / list.view.height);
     worldToPixels = {
         {scale.x, 0}, {0, -scale.y}, {area.x - list.view.x * scale.x, area.y + list.view.max().y * scale.y}};
-
     viewInPixels = worldToPixels.bounds(list.view);
+}
+
+void SdlPainter::paint(const DrawList& list, const SDL_Rect& area) {
+    placeView(list, area);
 
     const SDL_Color background = toBytes(list.background);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
@@ -75,6 +78,23 @@ Image SdlPainter::render(const DrawList& list, int width, int height) {
     // Blending may leave alpha a little short of opaque, which a photo should not show.
     for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels.data()[alpha] = SDL_ALPHA_OPAQUE;
     return image;
+}
+
+bool SdlPainter::prepare(const DrawList& list, int width, int height, float mostPixels) {
+    placeView(list, {0, 0, width, height});
+    float loaded = 0;
+    for (const DrawItem& item : list.items) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer);
+        if (!sprite || !sprite->sprite) continue;
+        const float scale = scaleOf(*sprite, worldToPixels * item.toWorld);
+        if (textures.has(sprite->sprite, scale, TextureCache::Style::Plain)) continue;
+        // At least one at a time, however large.
+        const float cost = TextureCache::pixelsOf(*sprite->sprite);
+        if (loaded > 0 && loaded + cost > mostPixels) return false;
+        loaded += cost;
+        textures.find(sprite->sprite, scale, TextureCache::Style::Plain);
+    }
+    return true;
 }
 
 void SdlPainter::paintItem(const DrawItem& item, const SDL_Rect& area) {
@@ -117,15 +137,21 @@ void SdlPainter::paintSprite(const SpriteRenderer& sprite, const Affine& toWorld
         paintPicture(sprite, toPixels, TextureCache::Style::Silhouette, glow);
 }
 
+float SdlPainter::scaleOf(const SpriteRenderer& sprite, const Affine& toPixels) {
+    const Sprite& picture = *sprite.sprite;
+    const Vec2 size = sprite.drawnSize();
+    const bool isSliced = picture.sliceLeft + picture.sliceRight + picture.sliceTop + picture.sliceBottom > 0;
+    const Vec2 stretch = isSliced ? Vec2(1, 1) : Vec2(size.x / picture.size.x, size.y / picture.size.y);
+    return std::max(toPixels.axisX.length() * stretch.x, toPixels.axisY.length() * stretch.y);
+}
+
 void SdlPainter::paintPicture(const SpriteRenderer& sprite, const Affine& toPixels, TextureCache::Style style,
                               Color color) {
     const Sprite& picture = *sprite.sprite;
     const Vec2 size = sprite.drawnSize();
     const bool isSliced = picture.sliceLeft + picture.sliceRight + picture.sliceTop + picture.sliceBottom > 0;
-    const Vec2 stretch = isSliced ? Vec2(1, 1) : Vec2(size.x / picture.size.x, size.y / picture.size.y);
-    const float scale = std::max(toPixels.axisX.length() * stretch.x, toPixels.axisY.length() * stretch.y);
 
-    const TextureCache::Texture& found = textures.find(sprite.sprite, scale, style);
+    const TextureCache::Texture& found = textures.find(sprite.sprite, scaleOf(sprite, toPixels), style);
     SDL_Texture& texture = *found.texture;
     if (style == TextureCache::Style::Silhouette) SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_ADD);
     if (sprite.fillAmount < 1) return paintWedge(sprite, texture, toPixels, color);

@@ -16,6 +16,8 @@ public:
     void paint(const DrawList& list, const SDL_Rect& area);
     /// Through a texture of its own, so the size does not depend on the window's.
     Image render(const DrawList& list, int width, int height);
+    /// See Display::prepare.
+    bool prepare(const DrawList& list, int width, int height, float mostPixels);
 
 private:
     void paintItem(const DrawItem& item, const SDL_Rect& area);
@@ -24,6 +26,9 @@ private:
     void paintText(const Label& label, const Affine& toWorld) override;
     void paintTriangles(std::span<const Vec2> corners, Color color, const Affine& toWorld) override;
 
+    void placeView(const DrawList& list, const SDL_Rect& area);
+    /// In screen pixels for each of the picture's own.
+    static float scaleOf(const SpriteRenderer& sprite, const Affine& toPixels);
     void paintPicture(const SpriteRenderer& sprite, const Affine& toPixels, TextureCache::Style style, Color color);
     void paintWedge(const SpriteRenderer& sprite, SDL_Texture& texture, const Affine& toPixels, Color color);
     void paintSliced(SDL_Texture& texture, const Cuts& columns, const Cuts& rows, Vec2 texels, const Affine& toPixels,

@@ -47,6 +47,16 @@ void paintWhite(Image& image) {
 
 } // namespace
 
+bool TextureCache::has(const SpriteRef& sprite, float scale, Style style) const {
+    const auto found = entries.find({sprite.get(), halvingsFor(scale), style});
+    return found != entries.end() && !found->second.sprite.expired();
+}
+
+float TextureCache::pixelsOf(const Sprite& sprite) {
+    constexpr float SETTING_UP = 25'000;
+    return sprite.size.x * sprite.size.y + SETTING_UP;
+}
+
 const TextureCache::Texture& TextureCache::find(const SpriteRef& sprite, float scale, Style style) {
     const int halvings = halvingsFor(scale);
     Entry& entry = entries[{sprite.get(), halvings, style}];

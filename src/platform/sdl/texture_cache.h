@@ -19,6 +19,10 @@ public:
 
     /// `scale` is in screen pixels for each design pixel. Valid until endFrame.
     const Texture& find(const SpriteRef& sprite, float scale, Style style);
+    bool has(const SpriteRef& sprite, float scale, Style style) const;
+    /// What making a sprite's texture costs, about, as the pixels that it decodes at most; setting a picture up costs
+    /// as much as some thousands more.
+    static float pixelsOf(const Sprite& sprite);
     /// Drops what is gone, and what has been unused for longest once the cache is over its budget.
     void endFrame();
 

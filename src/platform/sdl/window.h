@@ -10,6 +10,9 @@ public:
     Vec2 screenSize() const override { return screen; }
     void show(const DrawList& list) override;
     Image render(const DrawList& list, int width, int height) override { return painter.render(list, width, height); }
+    bool prepare(const DrawList& list, int width, int height, float mostPixels) override {
+        return painter.prepare(list, width, height, mostPixels);
+    }
 
     void setIcon(const Image& icon);
     /// In the units of mouse events.

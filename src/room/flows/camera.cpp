@@ -16,12 +16,14 @@ namespace {
 enum CameraPhase : int {
     CAMERA_SHOOT = 3010,
     CAMERA_WAIT_SHOT = 3011,
+    CAMERA_PREPARE_ROOM = 3014,
     CAMERA_SHOOT_TILE = 3015,
     CAMERA_WAIT_TILE = 3016,
     CAMERA_WAIT_WHOLE_ROOM = 3017,
     CAMERA_REVIEW = 3020,
     CAMERA_SHARING = 3030,
     CAMERA_SAVE = 3050,
+    CAMERA_SAVING = 3051,
 };
 constexpr int SHUTTER = 10;
 /// The whole room is photographed a screen at a time behind a flash, which then fades in this many frames.
@@ -78,7 +80,14 @@ void PressShutter() {
     // Everyone holds still, so that the tiles meet without a seam.
     engine().timeScale = 0;
     GM->unloadsSOM->flashBG->SetFlash(Color::white(), -1, 255);
-    ShowTile(0);
+    GM->EnterPhase(CAMERA_PREPARE_ROOM);
+}
+
+/// Behind the flash, a few pictures a frame, so that no tile has to wait for those it shows.
+void PrepareRoom() {
+    const GOS_Room& room = GM->RoomView();
+    if (GOS_PhotoCamera::PreparePictures(Rect::around(room.node->position().xy(), Vec2(room.bgWidth, room.bgHeight))))
+        ShowTile(0);
 }
 
 void RunFraming() {
@@ -163,18 +172,31 @@ void WaitForSharing() {
 }
 
 void SaveShot() {
+    TheCamera().SaveToAlbum();
+    GM->eventPhase = CAMERA_SAVING;
+}
+
+/// Until the photo and the list that names it are both on the disk.
+void WaitForSaving() {
+    if (TheCamera().isPhotoSaving) return;
     GM->eventPhase = CAMERA_REVIEW;
-    GM->isPhotoSaved = GM->SaveShotToAlbum();
+    GM->isPhotoSaved = TheCamera().isSavedToAlbum;
     if (!GM->isPhotoSaved) return TellNotKept();
     GM->DispSystemMessage(Text{"アルバムにほぞんしました", "Saved in the album."}, true);
 }
 
 const RoomFlow flow{
-    {CAMERA_OPEN, RunFraming},       {CAMERA_SHOOT, Shoot},
-    {CAMERA_WAIT_SHOT, WaitForShot}, {CAMERA_SHOOT_TILE, ShootTile},
-    {CAMERA_WAIT_TILE, WaitForTile}, {CAMERA_WAIT_WHOLE_ROOM, WaitForWholeRoom},
-    {CAMERA_REVIEW, RunReview},      {CAMERA_SHARING, WaitForSharing},
+    {CAMERA_OPEN, RunFraming},
+    {CAMERA_SHOOT, Shoot},
+    {CAMERA_PREPARE_ROOM, PrepareRoom},
+    {CAMERA_WAIT_SHOT, WaitForShot},
+    {CAMERA_SHOOT_TILE, ShootTile},
+    {CAMERA_WAIT_TILE, WaitForTile},
+    {CAMERA_WAIT_WHOLE_ROOM, WaitForWholeRoom},
+    {CAMERA_REVIEW, RunReview},
+    {CAMERA_SHARING, WaitForSharing},
     {CAMERA_SAVE, SaveShot},
+    {CAMERA_SAVING, WaitForSaving},
 };
 
 } // namespace
