@@ -32,6 +32,10 @@ public:
     GoodsData& GoodsByUID(int uid) { return goodsData[goodsDataIndexFromUID[uid]]; }
     PatrolData& FindByID(int findID) { return patrolData[patrolDataIndex[findID]]; }
     QuestData& DutyByID(int dutyID) { return dutyQuestData[dQuestIndex[dutyID]]; }
+    /// The data has a duty or battle of that id, which DutyByID alone cannot tell from row 0.
+    bool HasDuty(int dutyID) const {
+        return dQuestIndex.has(dutyID) && dutyQuestData[dQuestIndex[dutyID]].qid == dutyID;
+    }
 
     // Goods
     Table<GoodsData, 100> goodsData;

@@ -37,6 +37,18 @@ void KeepKnown(Table<int, N>& ids, int& count, auto isKnown, std::initializer_li
     count = kept;
 }
 
+/// A battle is started on its stage.
+bool IsBattle(int dutyID) {
+    if (!GM->HasDuty(dutyID)) return false;
+    const QuestData& battle = GM->DutyByID(dutyID);
+    return battle.cost_time == 0 && GM->bStageData.has(battle.successRateBase);
+}
+
+/// Only a dog with a figure can be shown in the room, on the lists and on its status screen.
+bool HasFigure(int dogID) {
+    return NodeTemplate::load(fmt::format("Prefabs/chara/chara_inu_{}", dogID)) != nullptr;
+}
+
 /// Fields that later pick an entry of a table: a damaged file must not send them past its end.
 void MendIndices(SaveData& save) {
     if (save.gameMode < GAME_MODE_DUTY || save.gameMode > GAME_MODE_UNCHOSEN) save.gameMode = GAME_MODE_UNCHOSEN;
@@ -49,6 +61,8 @@ void MendIndices(SaveData& save) {
               {&save.haveWeaponEquiper});
     KeepKnown(save.haveArmorList, save.haveArmorNumber, [](int id) { return GM->armorData.has(id); },
               {&save.haveArmorEquiper});
+    KeepKnown(save.listupQuest, save.listupQuestNumber, [](int id) { return GM->HasDuty(id); }, {});
+    KeepKnown(save.listupBattle, save.listupBattleNumber, IsBattle, {});
     for (Table<int, 100>* wearers : {&save.haveWeaponEquiper, &save.haveArmorEquiper})
         for (int& wearer : *wearers)
             if (!GM->dogStatus.has(wearer)) wearer = SaveData::NOBODY;
@@ -118,6 +132,7 @@ void SaveData::setLoadData() {
     MendIndices(*this);
     MendCharacterIDs(GM->dogStatus, 0);
     for (DogStatus& dog : GM->dogStatus) {
+        if (dog.isJoin && !HasFigure(dog.dogID)) dog.isJoin = false;
         DogStatus::ResetDogStatus(dog);
         if (dog.hairColor >= GM->dogColorNumber[dog.dogID]) dog.hairColor = 0;
     }

@@ -31,7 +31,7 @@ void KeepFirstSlots(int count) {
 
 bool IsSoundSlot(int slot) {
     const SaveData& player = *GM->player;
-    if (!player.orderedQuest.has(slot) || !GM->dQuestIndex.has(player.orderedQuest[slot])) return false;
+    if (!player.orderedQuest.has(slot) || !GM->HasDuty(player.orderedQuest[slot])) return false;
     const auto& dogs = player.orderedQuestSetDogs[slot];
     if (player.orderedQuestProgress[slot] > ORDER_FAILED || !dogs.has(dogs[0])) return false;
     return std::ranges::all_of(GM->OrderedDogs(slot), [](int dog) { return dog >= 0 && dog < INU_NUMBER_MAX; });

@@ -285,7 +285,7 @@ TEST_F(SaveImageTest, ImpossibleValuesAreMended) {
                     save().listupQuestNumber, save().listupBattleNumber, save().satonGoodsNumber,
                     save().backup_satonGoodsNumber, save().oreiStockNumber, save().botanStockNumber,
                     save().albumDataNumber, save().orderedQuestNumber, save().orderedQuestSetDogs[1][0]}),
-              (Ints{0, 0, 0, 0, 100, 50, 50, 50, 100, 100, 240, 3, 4})); // no item has the id 65535
+              (Ints{0, 0, 0, 0, 0, 0, 50, 50, 100, 100, 240, 3, 4})); // nothing has the id 65535
     EXPECT_EQ((Ints{save().roomNumber, save().backup_roomNumber, save().gameMode, save().gettingFuda,
                     GM->dogStatus[1].equipWeaponID, GM->dogStatus[1].equipArmorID, save().backup_useFoodID}),
               (Ints{0, 0, GAME_MODE_UNCHOSEN, 0, 0, 0, 0}));
@@ -294,6 +294,27 @@ TEST_F(SaveImageTest, ImpossibleValuesAreMended) {
               (Ints{5, 5, 50, 0, 0, 15, 0, 0}));
     EXPECT_EQ((Ints{GM->dogStatus[0].dogID, GM->dogStatus[0].isJoin, GM->dogStatus[0].b_status[0]}), (Ints{0, 0, 50}));
     EXPECT_EQ((Strings{GM->guestStatus[13].name, GM->guestStatus[14].name}), (Strings{"guest-en", ""}));
+}
+
+TEST_F(SaveImageTest, ListedDutiesAndBattlesAreOnlyThoseTheDataHasAsSuch) {
+    // An id inside the index that the data lacks finds row 0, duty 19, and would be played as that.
+    save().listupQuest[0] = 300, save().listupQuest[1] = 19, save().listupQuest[2] = 510, save().listupQuest[3] = 5000;
+    save().listupQuestNumber = 4;
+    save().listupBattle[0] = 19, save().listupBattle[1] = 812, save().listupBattle[2] = 510,
+    save().listupBattle[3] = -1;
+    save().listupBattleNumber = 4;
+    save().setLoadData();
+    EXPECT_EQ((Ints{save().listupQuestNumber, save().listupQuest[0], save().listupQuest[1]}), (Ints{2, 19, 510}));
+    // A duty is not fought: it has no stage.
+    EXPECT_EQ((Ints{save().listupBattleNumber, save().listupBattle[0]}), (Ints{1, 510}));
+}
+
+TEST_F(SaveImageTest, OnlyDogsWithAFigureStayJoined) {
+    for (const int dog : {0, 3, 4, 7}) DogStatus::EntryNewDog(GM->dogStatus[dog], dog);
+    save().setLoadData();
+    EXPECT_EQ(
+        (Ints{GM->dogStatus[0].isJoin, GM->dogStatus[3].isJoin, GM->dogStatus[4].isJoin, GM->dogStatus[7].isJoin}),
+        (Ints{1, 1, 0, 0}));
 }
 
 TEST_F(SaveImageTest, UnknownWeaponsLeaveTheListWithTheirWearersAndTheRestKeepTheirOrder) {

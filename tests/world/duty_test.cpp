@@ -108,6 +108,7 @@ TEST_F(DutyTest, ADamagedOrderResetsAllSlotsAndTheCatchUpGoesOn) {
     SetFlag(EF_ENABLE_TIMER);
     void (*const damages[])() = {
         [] { save().orderedQuest[1] = 5000; },
+        [] { save().orderedQuest[1] = 500; }, // within the index, where no duty is
         [] { save().orderedQuestSetDogs[1][0] = 9; },
         [] { save().orderedQuestSetDogs[1][1] = 200; },
     };

@@ -10,6 +10,8 @@ public:
     void play(long long frames);
     /// The last things it did, oldest first.
     std::string recentActions() const;
+    /// Taps, answers and goes back at random until the room waits for the player again.
+    void findTheRoom();
 
 private:
     void act();
@@ -17,7 +19,6 @@ private:
     void answerKeyboard();
     void leave();
     void restart();
-    void findTheRoom();
     Vec2 anywhere();
     bool chance(int percent) { return random.range(0, 100) < percent; }
     void note(const std::string& action);
