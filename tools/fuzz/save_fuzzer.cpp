@@ -2,11 +2,13 @@
 // The input's first byte picks one of the prepared saves (its lowest bit) and the time away (the next four: none of
 // them set is a day, else that many steps of five minutes, so that most inputs cost little); then come
 // changes of four bytes each: the section, the place within it (two bytes, wrapped to the section's size) and the
-// new value. So every byte of every section can be reached. One input in many, by its hash, goes on into the room.
+// new value. So every byte of every section can be reached. One input in many, by its hash, goes on into the room
+// and is played there at random for a while, so that what the save names is also used.
 
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "frame/services.h"
+#include "playthrough/monkey.h"
 #include "playthrough/playthrough.h"
 #include "playthrough/screen.h"
 #include "room/flow.h"
@@ -20,6 +22,8 @@ constexpr int LAID_OUT = 66838;
 constexpr int ROOM_VISIT_EVERY = 256;
 /// Long enough for the room's figures to take their seats.
 constexpr int ROOM_FRAMES = 30;
+/// Random play in the room, from a seed that the input's hash gives.
+constexpr int PLAY_FRAMES = 1500;
 
 struct PreparedSave {
     Bytes image;
@@ -73,7 +77,8 @@ public:
         const PreparedSave& save = saves[data[0] % 2];
         const int steps = data[0] >> 1 & 0x0F;
         away = steps == 0 ? DAY : steps * STEP;
-        const bool intoRoom = Hash({data, size}) % ROOM_VISIT_EVERY == 0;
+        const std::uint32_t hash = Hash({data, size});
+        const bool intoRoom = hash % ROOM_VISIT_EVERY == 0;
         Bytes image = save.image;
         for (++data, --size; size >= 4; data += 4, size -= 4) {
             const int section = data[0] % SaveData::LENGTH;
@@ -81,7 +86,7 @@ public:
         }
         try {
             if (intoRoom) {
-                LoadIntoRoom(save, image);
+                LoadIntoRoom(save, image, hash);
             } else {
                 Prepare(save, image);
                 LoadInPlace();
@@ -99,13 +104,23 @@ private:
     }
 
     /// The whole way, as after coming back from the background, to the room or to what holds the loading up.
-    void LoadIntoRoom(const PreparedSave& save, const Bytes& image) {
+    void LoadIntoRoom(const PreparedSave& save, const Bytes& image, std::uint32_t seed) {
         GM->ResetGame();
         // The reset has saved what was in memory; the damaged image goes in after it.
         Prepare(save, image);
         player.waitUntil([] { return IsRoomUp() || IsLoadingHeld(); }, "the room or a question");
-        if (IsRoomUp()) return player.runFrames(ROOM_FRAMES);
-        // The question waits for a player, and the inputs that follow need a room: start again from a sound save.
+        if (IsRoomUp()) {
+            player.runFrames(ROOM_FRAMES);
+            Monkey monkey(player, seed);
+            try {
+                monkey.play(PLAY_FRAMES);
+            } catch (const std::exception& failure) {
+                throw std::runtime_error(fmt::format("{}\n{}", failure.what(), monkey.recentActions()));
+            }
+            player.kill();
+        }
+        // A question waits for a player, play has moved the clock, and the inputs that follow need the room as it was:
+        // start again from the sound save.
         Prepare(save, save.image);
         player.start();
         player.waitUntil(IsRoomUp, "the room");
