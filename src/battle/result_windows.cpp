@@ -67,6 +67,18 @@ void Rewards::GrantRewardItems(const RewardList& rwList) const {
     if (rwList[REWARD_CHARM_MARK] != 0) GM->GetQuestItem(ITEM_CHARM_FIRST, rewardBai);
 }
 
+void Rewards::EndAtUnknownRewardItem(RewardList& rwList) {
+    const auto isKnown = [](int code) {
+        const int id = code % WEAPON_CODE_BASE;
+        return code < WEAPON_CODE_BASE  ? GM->questItem.has(id)
+               : code < ARMOR_CODE_BASE ? GM->weaponData.has(id)
+                                        : code < ARMOR_CODE_BASE + WEAPON_CODE_BASE && GM->armorData.has(id);
+    };
+    const std::span<const int> codes = ItemCodes(rwList);
+    const auto unknown = std::ranges::find_if_not(codes, isKnown);
+    if (unknown != codes.end()) rwList[REWARD_FIRST_ITEM + static_cast<int>(unknown - codes.begin())] = REWARD_END;
+}
+
 void Rewards::ShowRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
                              bool isDownReward) {
     const int tenths = isDownReward ? 6 : 10;

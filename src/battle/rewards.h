@@ -21,6 +21,8 @@ public:
     void ShowRewardList(NodeRef rWindow, const std::string& title, int genre, const RewardList& rwList,
                         bool isDownReward);
     void GrantRewardItems(const RewardList& rwList) const;
+    /// Ends the item codes before the first that names nothing there is, as a damaged save may hold.
+    static void EndAtUnknownRewardItem(RewardList& rwList);
 
     int rewardTokuValue = 0;
     int rewardMoneyValue = 0;

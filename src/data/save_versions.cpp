@@ -63,6 +63,7 @@ void MendIndices(SaveData& save) {
               {&save.haveArmorEquiper});
     KeepKnown(save.listupQuest, save.listupQuestNumber, [](int id) { return GM->HasDuty(id); }, {});
     KeepKnown(save.listupBattle, save.listupBattleNumber, IsBattle, {});
+    for (RewardList& reward : save.orderedQuestReward) Rewards::EndAtUnknownRewardItem(reward);
     for (Table<int, 100>* wearers : {&save.haveWeaponEquiper, &save.haveArmorEquiper})
         for (int& wearer : *wearers)
             if (!GM->dogStatus.has(wearer)) wearer = SaveData::NOBODY;

@@ -17,6 +17,8 @@ struct Damage {
 };
 
 constexpr int DOG_JOINED = 0;
+/// In the play data: the first order's progress, and the high byte of its reward's first item.
+constexpr int ORDER_PROGRESS = 26, FIRST_REWARD_ITEM = 170;
 
 /// Bytes that name something in a table, most of them as something that the game does not have.
 constexpr Damage NAMED_DAMAGES[] = {
@@ -225,6 +227,10 @@ TEST_F(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
         SCOPED_TRACE(fmt::format("section {} byte {} = {}", static_cast<int>(damage.section), damage.at, damage.value));
         EXPECT_EQ(PlayThrough(Damaged(damage)), "");
     }
+    // The first order's report waits, and the first item of its reward is one that no table has.
+    Bytes waiting = Damaged({PLAYDATA, ORDER_PROGRESS, ORDER_SUCCEEDED});
+    waiting[GM->player->sPoses[PLAYDATA] + FIRST_REWARD_ITEM] = 0x03;
+    EXPECT_EQ(PlayThrough(waiting), "");
 }
 
 TEST_F(DamagedSavePlayTest, SavesWithARandomByteStillPlay) {

@@ -309,6 +309,16 @@ TEST_F(SaveImageTest, ListedDutiesAndBattlesAreOnlyThoseTheDataHasAsSuch) {
     EXPECT_EQ((Ints{save().listupBattleNumber, save().listupBattle[0]}), (Ints{1, 510}));
 }
 
+TEST_F(SaveImageTest, AnOrdersRewardEndsBeforeAnItemThatIsNotThere) {
+    save().orderedQuestReward[0] = {6, 120, 5, 1003, 2099, 950, 7, REWARD_END, 0, 1};
+    save().orderedQuestReward[1] = {6, 120, 3500, 5, REWARD_END};
+    save().orderedQuestReward[2] = {6, 120, 5, REWARD_END, 950};
+    save().setLoadData();
+    EXPECT_EQ(save().orderedQuestReward[0], (RewardList{6, 120, 5, 1003, 2099, REWARD_END, 7, REWARD_END, 0, 1}));
+    EXPECT_EQ(save().orderedQuestReward[1], (RewardList{6, 120, REWARD_END, 5, REWARD_END}));
+    EXPECT_EQ(save().orderedQuestReward[2], (RewardList{6, 120, 5, REWARD_END, 950}));
+}
+
 TEST_F(SaveImageTest, OnlyDogsWithAFigureStayJoined) {
     for (const int dog : {0, 3, 4, 7}) DogStatus::EntryNewDog(GM->dogStatus[dog], dog);
     save().setLoadData();
