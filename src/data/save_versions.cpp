@@ -3,6 +3,8 @@
 #include "control/game_manager.h"
 #include "control/gevent.h"
 #include "frame/services.h"
+#include "platform/resources.h"
+#include "tamlib/event_file.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ bool HasFigure(int dogID) {
     return NodeTemplate::load(fmt::format("Prefabs/chara/chara_inu_{}", dogID)) != nullptr;
 }
 
+/// The eventer that a pending event names, in the file of the language it will be played in.
+bool IsEventThere(const std::string& file, const std::string& name) {
+    std::optional<Bytes> bytes = resources::bytes(TamLib_Event::CheckLangageFile("Events/" + file) + ".bytes");
+    return bytes && EventFile(std::move(*bytes)).find(name).has_value();
+}
+
 /// Fields that later pick an entry of a table: a damaged file must not send them past its end.
 void MendIndices(SaveData& save) {
     if (save.gameMode < GAME_MODE_DUTY || save.gameMode > GAME_MODE_UNCHOSEN) save.gameMode = GAME_MODE_UNCHOSEN;
@@ -64,6 +72,9 @@ void MendIndices(SaveData& save) {
     KeepKnown(save.listupQuest, save.listupQuestNumber, [](int id) { return GM->HasDuty(id); }, {});
     KeepKnown(save.listupBattle, save.listupBattleNumber, IsBattle, {});
     for (RewardList& reward : save.orderedQuestReward) Rewards::EndAtUnknownRewardItem(reward);
+    // An event that names no eventer there is cannot start.
+    if (save.nextEventOn != 0 && !save.nextEventName.empty() && !IsEventThere(save.nextEventFile, save.nextEventName))
+        save.nextEventOn = 0;
     for (Table<int, 100>* wearers : {&save.haveWeaponEquiper, &save.haveArmorEquiper})
         for (int& wearer : *wearers)
             if (!GM->dogStatus.has(wearer)) wearer = SaveData::NOBODY;

@@ -17,8 +17,8 @@ struct Damage {
 };
 
 constexpr int DOG_JOINED = 0;
-/// In the play data: the first order's progress, and the high byte of its reward's first item.
-constexpr int ORDER_PROGRESS = 26, FIRST_REWARD_ITEM = 170;
+/// In the play data: the first order's progress, the high byte of its reward's first item, and the pending event.
+constexpr int ORDER_PROGRESS = 26, FIRST_REWARD_ITEM = 170, NEXT_EVENT_ON = 226, NEXT_EVENT_NAME = 257;
 
 /// Bytes that name something in a table, most of them as something that the game does not have.
 constexpr Damage NAMED_DAMAGES[] = {
@@ -68,6 +68,17 @@ constexpr Damage NAMED_DAMAGES[] = {
     {GUEST_DATA, 5, 0x40},
     {GUEST_DATA, 18, 0x40},
 };
+/// Damages of a few bytes, where one of them alone would name nothing that is used.
+const List<List<Damage>> COMBINED_DAMAGES = {
+    // The first order's report waits, and the first item of its reward is one that no table has.
+    {{PLAYDATA, ORDER_PROGRESS, ORDER_SUCCEEDED}, {PLAYDATA, FIRST_REWARD_ITEM, 0x03}},
+    // An event waits to start, and no eventer has its name.
+    {{PLAYDATA, NEXT_EVENT_ON, 1},
+     {PLAYDATA, NEXT_EVENT_NAME + 1, 2},
+     {PLAYDATA, NEXT_EVENT_NAME + 2, 'z'},
+     {PLAYDATA, NEXT_EVENT_NAME + 3, 'z'}},
+};
+
 constexpr int RANDOM_DAMAGES = 6;
 constexpr int RANDOM_PLAY_FRAMES = 1500;
 constexpr int FRAMES_TO_SHOW = 20;
@@ -210,9 +221,9 @@ protected:
         }
     }
 
-    Bytes Damaged(const Damage& damage) const {
+    Bytes Damaged(std::span<const Damage> damages) const {
         Bytes image = sound;
-        image.at(GM->player->sPoses[damage.section] + damage.at) = damage.value;
+        for (const Damage& damage : damages) image.at(GM->player->sPoses[damage.section] + damage.at) = damage.value;
         return image;
     }
 
@@ -225,12 +236,12 @@ protected:
 TEST_F(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
     for (const Damage& damage : NAMED_DAMAGES) {
         SCOPED_TRACE(fmt::format("section {} byte {} = {}", static_cast<int>(damage.section), damage.at, damage.value));
-        EXPECT_EQ(PlayThrough(Damaged(damage)), "");
+        EXPECT_EQ(PlayThrough(Damaged({&damage, 1})), "");
     }
-    // The first order's report waits, and the first item of its reward is one that no table has.
-    Bytes waiting = Damaged({PLAYDATA, ORDER_PROGRESS, ORDER_SUCCEEDED});
-    waiting[GM->player->sPoses[PLAYDATA] + FIRST_REWARD_ITEM] = 0x03;
-    EXPECT_EQ(PlayThrough(waiting), "");
+    for (const List<Damage>& damages : COMBINED_DAMAGES) {
+        SCOPED_TRACE(fmt::format("damages {}", &damages - &COMBINED_DAMAGES.front()));
+        EXPECT_EQ(PlayThrough(Damaged(damages)), "");
+    }
 }
 
 TEST_F(DamagedSavePlayTest, SavesWithARandomByteStillPlay) {

@@ -319,6 +319,20 @@ TEST_F(SaveImageTest, AnOrdersRewardEndsBeforeAnItemThatIsNotThere) {
     EXPECT_EQ(save().orderedQuestReward[2], (RewardList{6, 120, 5, REWARD_END, 950}));
 }
 
+TEST_F(SaveImageTest, APendingEventStaysOnlyWhenItsEventerIsThere) {
+    const std::string there = TamLib_Event::GetEventNameList("Events/test_master").front();
+    const std::pair<std::string, std::string> events[] = {
+        {"test_master", there}, {"test_master", "NO_SUCH"}, {"qq", there}};
+    Ints pending;
+    for (const auto& [file, name] : events) {
+        save().nextEventOn = NEXT_EVENT_PENDING;
+        save().nextEventFile = file, save().nextEventName = name;
+        save().setLoadData();
+        pending.push_back(save().nextEventOn);
+    }
+    EXPECT_EQ(pending, (Ints{NEXT_EVENT_PENDING, 0, 0}));
+}
+
 TEST_F(SaveImageTest, OnlyDogsWithAFigureStayJoined) {
     for (const int dog : {0, 3, 4, 7}) DogStatus::EntryNewDog(GM->dogStatus[dog], dog);
     save().setLoadData();
