@@ -79,7 +79,7 @@ const List<List<Damage>> COMBINED_DAMAGES = {
      {PLAYDATA, NEXT_EVENT_NAME + 3, 'z'}},
 };
 
-constexpr int RANDOM_DAMAGES = 6;
+constexpr int RANDOM_DAMAGES = 8;
 constexpr int RANDOM_PLAY_FRAMES = 1500;
 constexpr int FRAMES_TO_SHOW = 20;
 constexpr int FRAMES_TO_APPEAR = 60;
@@ -207,6 +207,7 @@ protected:
     std::string PlayThrough(const Bytes& image) {
         try {
             if (!LoadIntoRoom(image)) return "";
+            ++played;
             OpenMenuScreens();
             StartListedDuties();
             StartListedBattles();
@@ -231,6 +232,8 @@ protected:
     Player& player = play.player;
     Monkey monkey{player, 22};
     Bytes sound;
+    /// The damaged images that have come to the room and been played there.
+    int played = 0;
 };
 
 TEST_F(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
@@ -242,17 +245,25 @@ TEST_F(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
         SCOPED_TRACE(fmt::format("damages {}", &damages - &COMBINED_DAMAGES.front()));
         EXPECT_EQ(PlayThrough(Damaged(damages)), "");
     }
+    // Only a few stop the loading at a question; the rest are played.
+    EXPECT_GT(played, std::ssize(NAMED_DAMAGES) * 3 / 4);
 }
 
 TEST_F(DamagedSavePlayTest, SavesWithARandomByteStillPlay) {
     std::mt19937 random{22};
+    // Most of the image is zeros that no field of this game uses, so every other byte is one that holds something.
+    List<int> inUse;
+    for (int at = 0; at < std::ssize(sound); ++at)
+        if (sound[at] != 0) inUse.push_back(at);
     for (int round = 0; round < RANDOM_DAMAGES; ++round) {
         Bytes image = sound;
-        const int at = std::uniform_int_distribution<int>(0, SaveData::IMAGE_SIZE - 1)(random);
+        const int at = round % 2 == 0 ? std::uniform_int_distribution<int>(0, SaveData::IMAGE_SIZE - 1)(random)
+                                      : inUse[std::uniform_int_distribution<int>(0, inUse.count() - 1)(random)];
         image[at] = static_cast<std::uint8_t>(random());
         SCOPED_TRACE(fmt::format("byte {} = {}", at, image[at]));
         EXPECT_EQ(PlayThrough(image), "");
     }
+    EXPECT_GE(played, RANDOM_DAMAGES / 2);
 }
 
 } // namespace
