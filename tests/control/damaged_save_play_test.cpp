@@ -89,9 +89,9 @@ constexpr int BUTTONS_TRIED = 8;
 constexpr int MENU_ENTRIES[] = {MENU_ITEM_BOX, MENU_DOGS,    MENU_GOODS,    MENU_SHOPS,       MENU_NOTEBOOKS, MENU_FOOD,
                                 MENU_CONNECT,  MENU_OPTIONS, MENU_POST_BOX, MENU_HOW_TO_PLAY, MENU_WHISTLE};
 
-/// A week of duty-mode play, saved, and then damaged in one byte at a time. Each damaged save that loads into the room
-/// has every menu screen opened, each of its listed duties and battles started, and random play after that; the
-/// error screen ends the test, as every step of the player does.
+/// A week of duty-mode play, saved, and then damaged in a byte or a few at a time. Each damaged save that loads into
+/// the room has every menu screen opened, each of its listed duties and battles started, and random play after that;
+/// the error screen ends the test, as every step of the player does.
 class DamagedSavePlayTest : public testing::Test {
 protected:
     DamagedSavePlayTest() : play({}, "") {
@@ -174,6 +174,7 @@ protected:
 
     /// On the choice of dogs: each dog, its status, and then the start if it may start.
     void ChooseEveryDog() {
+        ++dogChoices;
         for (int dog = 1; player.canTap(Target(fmt::format("dogButton#{}", dog))); ++dog) {
             TapWhileThere(fmt::format("dogButton#{}", dog));
             if (TapIfThere(fmt::format("statusButton#{}", dog))) player.pressBack();
@@ -181,12 +182,20 @@ protected:
         if (TapIfThere("goButton")) player.runFrames(FRAMES_TO_SHOW);
     }
 
+    /// On the order slots: the first free one, calling off the first order when all are taken.
+    bool TapFreeSlot() {
+        const int& taken = GM->player->orderedQuestNumber;
+        if (taken == GM->player->orderedQuest.size() && !(TapIfThere("slot0") && TapIfThere("callOffButton")))
+            return false;
+        return TapIfThere(fmt::format("slot{}", taken));
+    }
+
     void StartListedDuties() {
         const SaveData& save = *GM->player;
         const List<int> duties(save.listupQuest.begin(), save.listupQuest.begin() + save.listupQuestNumber);
         for (const int duty : duties) {
             SCOPED_TRACE(fmt::format("duty {}", duty));
-            if (TapIfThere("BTN_MENU:4") && TapIfThere("dutiesEntry") && TapIfThere("slot0") &&
+            if (TapIfThere("BTN_MENU:4") && TapIfThere("dutiesEntry") && TapFreeSlot() &&
                 TapIfThere(fmt::format("BTN_QUEST:{}", duty)) && TapIfThere("chooseDogsButton"))
                 ChooseEveryDog();
             monkey.findTheRoom();
@@ -234,6 +243,8 @@ protected:
     Bytes sound;
     /// The damaged images that have come to the room and been played there.
     int played = 0;
+    /// The listed duties and battles whose choice of dogs was reached.
+    int dogChoices = 0;
 };
 
 TEST_F(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
@@ -245,8 +256,9 @@ TEST_F(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
         SCOPED_TRACE(fmt::format("damages {}", &damages - &COMBINED_DAMAGES.front()));
         EXPECT_EQ(PlayThrough(Damaged(damages)), "");
     }
-    // Only a few stop the loading at a question; the rest are played.
+    // Only a few stop the loading at a question; the rest are played, and their duties and battles started.
     EXPECT_GT(played, std::ssize(NAMED_DAMAGES) * 3 / 4);
+    EXPECT_GT(dogChoices, played);
 }
 
 TEST_F(DamagedSavePlayTest, SavesWithARandomByteStillPlay) {
