@@ -46,12 +46,53 @@ int SilhouetteChanged(const Image& from, const Image& to) {
     return changed;
 }
 
+struct Point {
+    int x, y;
+};
+
+/// The solid pixels of a silhouette that its convex hull leaves out, and those that it holds: a plain dome, with
+/// nothing that sticks out of it, leaves almost none.
+std::pair<int, int> HullGapAndArea(const Image& face) {
+    constexpr int SOLID = 128;
+    const auto isSolid = [&](int x, int y) { return face.pixels[size_t(y * face.width + x) * 4 + 3] >= SOLID; };
+    List<Point> points;
+    for (int y = 0; y < face.height; ++y)
+        for (int x = 0; x < face.width; ++x)
+            if (isSolid(x, y)) points.push_back({x, y});
+    const auto turn = [](Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    // Andrew's monotone chain; the points are already in order of y, then x, which serves as well as x, then y.
+    List<Point> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int start = hull.count();
+        for (int at = 0; at < points.count(); ++at) {
+            const Point point = points[pass == 0 ? at : points.count() - 1 - at];
+            while (hull.count() >= start + 2 && turn(hull[hull.count() - 2], hull.back(), point) <= 0) hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+    }
+    const auto isInHull = [&](int x, int y) {
+        for (int at = 0; at < hull.count(); ++at)
+            if (turn(hull[at], hull[(at + 1) % hull.count()], {x, y}) < 0) return false;
+        return true;
+    };
+    int gap = 0;
+    for (int y = 0; y < face.height; ++y)
+        for (int x = 0; x < face.width; ++x) gap += !isSolid(x, y) && isInHull(x, y);
+    return {gap, points.count()};
+}
+
 TEST(Art, EachGuestOfTheNotebookHasASilhouetteOfItsOwn) {
     constexpr int GUEST_FACES = 14, BOOK_SIDE = 64;
     List<Image> faces;
     for (int guest = 0; guest < GUEST_FACES; ++guest) {
         const Image face = RoomSized(fmt::format("Images/Inus/Face/Guest/guest_{:02}", guest));
         faces.push_back(face.scaled(BOOK_SIDE, BOOK_SIDE));
+    }
+    // Ears, a horn, a prop or a ring give a silhouette its notches; a bare head is only a dome.
+    for (int guest = 0; guest < GUEST_FACES; ++guest) {
+        const auto [gap, area] = HullGapAndArea(faces[guest]);
+        EXPECT_GE(gap * 64, area) << "guest " << guest << " is a plain dome";
     }
     // Some 5 percent of the card's picture, such as a prop that sticks out, and not a stray curl.
     constexpr int APART = BOOK_SIDE * BOOK_SIDE / 20;

@@ -3,7 +3,7 @@
 from _cast.dogs import SUB_DOGS, UNKNOWN_DOG
 from _cast.figures import PORTRAIT_ZOOM, main_dogs, talk_figures
 from _cast import props
-from _cast.guests import GUESTS
+from _cast.guests import GUESTS, swim_ring
 from _cast.heads import EARS, head
 from _cast.pen import (
     BLOSSOM, GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, arc, blob, fill, inside, line, mirrored, oval, picture, put, rounded, solid,
@@ -54,6 +54,8 @@ FACE_MARKS = {
     # Kept on the head, where no tail could be; low and slanting away from the chin, it read as one.
     "gst_03_kappa_a": ("", put(props.cucumber(), -38, -72, 84, 1.2)),
     "gst_04_kappa_b": ("", _lotus_leaf()),
+    # The youngest water sprite's head alone is a plain dome; it never leaves its swim ring.
+    "gst_05_kappa_c": (put(swim_ring(), 0, 122, 0, 0.95), ""),
     "gst_07_tanuki_b": (_kettle_spout(), ""),
     "gst_09_maneki2": ("", _bream_in_mouth()),
     # A bob alone is a plain dome; the pinwheel over her shoulder is hers.

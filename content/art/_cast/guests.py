@@ -76,7 +76,7 @@ def _shell():
     return solid(shell, "#8A7A48") + shade(shell, 8)
 
 
-def _swim_ring():
+def swim_ring():
     ring = twin("0,-50 46,-56 66,-70 86,-58 84,-32 48,-16 0,-12")
     return thing(ring, WHITE, both(fill(blob("18,-70! 50,-70! 62,0! 22,0!"), VERMILION)))
 
@@ -185,7 +185,7 @@ GUESTS = {
     "gst_02_w_inu_b": _shrine_dog("#9FC4CF", "shut", INDIGO, props.scroll, horned=True),
     "gst_03_kappa_a": _kappa("#9CC47E", "#4F7F48", 1, neck=kerchief(INDIGO), prop=held(props.cucumber)),
     "gst_04_kappa_b": _kappa("#9FD0C2", "#4C8A86", 0.9, ornament=_flower(56, -54, BLOSSOM), prop=held(props.leaf_umbrella)),
-    "gst_05_kappa_c": _kappa("#C8DC8C", "#7FA552", 0.76, lap=_swim_ring(), eye=1.25, prop=held(lambda: "")),
+    "gst_05_kappa_c": _kappa("#C8DC8C", "#7FA552", 0.76, lap=swim_ring(), eye=1.25, prop=held(lambda: "")),
     "gst_06_tanuki_a": Look(TANUKI, "wild", "round", "short", ("bandit", "snout"), "ringed", marks=(), hair=_straw_hat, outfit=plump(lap=line([arc("-8,-34 2,-24"), arc("2,-34 -8,-24")], width=3)), prop=held(props.flask)),
     "gst_07_tanuki_b": Look(TANUKI, "cheeky", "round", "panting", ("bandit", "snout"), "ringed", marks=(), size=0.92, hair=_leaf, outfit=_kettle),
     "gst_08_yatsu": Look(Coat("#F1E2C4", WHITE, ears="#C4A47C"), "round", "hound", "moustache", (), "plume", marks=(), eye=0.85, neck=_beads, hair=_elder, outfit=robed(INDIGO, LIGHT_WOOD, STRIPES), prop=held(props.tea, INDIGO)),
