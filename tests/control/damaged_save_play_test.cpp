@@ -89,13 +89,19 @@ constexpr int BUTTONS_TRIED = 8;
 constexpr int MENU_ENTRIES[] = {MENU_ITEM_BOX, MENU_DOGS,    MENU_GOODS,    MENU_SHOPS,       MENU_NOTEBOOKS, MENU_FOOD,
                                 MENU_CONNECT,  MENU_OPTIONS, MENU_POST_BOX, MENU_HOW_TO_PLAY, MENU_WHISTLE};
 
-/// A week of duty-mode play, saved, and then damaged in a byte or a few at a time. Each damaged save that loads into
-/// the room has every menu screen opened, each of its listed duties and battles started, and random play after that;
-/// the error screen ends the test, as every step of the player does.
-class DamagedSavePlayTest : public testing::Test {
+/// A week of play in one of the modes (its opening, as a playthrough), saved, and then damaged in a byte or a few at a
+/// time. Each damaged save that loads into the room has every menu screen opened, each of its listed duties and
+/// battles started, and random play after that; the error screen ends the test, as every step of the player does.
+struct Mode {
+    const char* name;
+    /// Whether the mode has duties and battles to start.
+    bool hasOrders;
+};
+
+class DamagedSavePlayTest : public testing::TestWithParam<Mode> {
 protected:
     DamagedSavePlayTest() : play({}, "") {
-        play.runFile("tests/playthroughs/story/common/duty_tutorial.play");
+        play.runFile(fmt::format("tests/playthroughs/story/common/{}_tutorial.play", GetParam().name));
         play.run({{"", {"live", "7"}}});
         GM->AutoSave();
         sound = GM->player->savedata;
@@ -247,7 +253,7 @@ protected:
     int dogChoices = 0;
 };
 
-TEST_F(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
+TEST_P(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
     for (const Damage& damage : NAMED_DAMAGES) {
         SCOPED_TRACE(fmt::format("section {} byte {} = {}", static_cast<int>(damage.section), damage.at, damage.value));
         EXPECT_EQ(PlayThrough(Damaged({&damage, 1})), "");
@@ -258,10 +264,10 @@ TEST_F(DamagedSavePlayTest, SavesNamingWhatIsNotThereStillPlay) {
     }
     // Only a few stop the loading at a question; the rest are played, and their duties and battles started.
     EXPECT_GT(played, std::ssize(NAMED_DAMAGES) * 3 / 4);
-    EXPECT_GT(dogChoices, played);
+    if (GetParam().hasOrders) EXPECT_GT(dogChoices, played);
 }
 
-TEST_F(DamagedSavePlayTest, SavesWithARandomByteStillPlay) {
+TEST_P(DamagedSavePlayTest, SavesWithARandomByteStillPlay) {
     std::mt19937 random{22};
     // Most of the image is zeros that no field of this game uses, so every other byte is one that holds something.
     List<int> inUse;
@@ -277,5 +283,8 @@ TEST_F(DamagedSavePlayTest, SavesWithARandomByteStillPlay) {
     }
     EXPECT_GE(played, RANDOM_DAMAGES / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, DamagedSavePlayTest, testing::Values(Mode{"duty", true}, Mode{"collect", false}),
+                         [](const testing::TestParamInfo<Mode>& mode) { return std::string(mode.param.name); });
 
 } // namespace
