@@ -53,7 +53,7 @@ void MissCounter::Recent<Key, Value>::forgetBefore(Clock::time_point moment,
 
 MissCounter::MissCounter(const MissLimits& limits)
     : limits(limits), salt(std::to_string(std::random_device()()) + std::to_string(std::random_device()())),
-      all(limits.inAll), byName(limits.names), lastByAddress(limits.addresses) {}
+      all(limits.inAll), byName(limits.names), byAddress(limits.addresses) {}
 
 std::uint64_t MissCounter::keyOf(const std::string& name) const {
     return std::hash<std::string>()(salt + name);
@@ -61,17 +61,20 @@ std::uint64_t MissCounter::keyOf(const std::string& name) const {
 
 bool MissCounter::admits(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
     const Clock::time_point passed = now - limits.period;
-    byName.forgetBefore(passed, [](const Times& times) { return times.last(); });
-    lastByAddress.forgetBefore(passed, [](const Clock::time_point& last) { return last; });
+    const auto lastOf = [](const Times& times) { return times.last(); };
+    byName.forgetBefore(passed, lastOf);
+    byAddress.forgetBefore(passed, lastOf);
     if (name) {
         const Times* known = byName.find(keyOf(*name));
         if (known && known->since(passed) >= limits.perName) return false;
     }
-    return all.since(passed) < limits.inAll || !lastByAddress.find(networkOf(address));
+    if (all.since(passed) < limits.inAll) return true;
+    const Times* missed = byAddress.find(networkOf(address));
+    return !missed || missed->since(passed) < limits.perAddress;
 }
 
 void MissCounter::count(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
     all.add(now);
-    lastByAddress.touch(networkOf(address), [&] { return now; }) = now;
+    byAddress.touch(networkOf(address), [&] { return Times(limits.perAddress); }).add(now);
     if (name) byName.touch(keyOf(*name), [&] { return Times(limits.perName); }).add(now);
 }

@@ -11,6 +11,9 @@
 struct MissLimits {
     std::chrono::steady_clock::duration period = std::chrono::minutes(10);
     std::size_t perName = 30, inAll = 1000;
+    /// While the whole server's budget is spent, the misses that an address may still make before it is refused: one
+    /// mistyped code does not lock its player out.
+    std::size_t perAddress = 3;
     /// How many addresses, and how many user IDs, that missed are remembered. Beyond these, the one whose last miss is
     /// the oldest is forgotten to make room: a newcomer is never refused for want of it.
     std::size_t addresses = 100'000, names = 100'000;
@@ -18,8 +21,9 @@ struct MissLimits {
 
 /// Keeps anyone from trying codes until one fits, however many addresses they come from. Each shown user ID has a
 /// budget of misses, and so has the whole server; both slide, so no moment frees a whole budget at once. While the
-/// whole server's budget is spent, only an address that has missed lately is refused: a player who shares an address
-/// with a stranger, or arrives during an attack on others, still has a try. An IPv6 address counts with its whole /64.
+/// whole server's budget is spent, only an address that has missed a few times lately is refused: a player who
+/// arrives during an attack on others, or mistypes a code in it, still has a try. An IPv6 address counts with its
+/// whole /64.
 ///
 /// It asks about guesses only. A request that cannot be one, such as for a file that is there, should not ask.
 class MissCounter {
@@ -71,5 +75,5 @@ private:
     std::string salt;
     Times all;
     Recent<std::uint64_t, Times> byName;
-    Recent<std::string, Clock::time_point> lastByAddress;
+    Recent<std::string, Times> byAddress;
 };

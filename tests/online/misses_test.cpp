@@ -14,7 +14,7 @@ const Clock::time_point START = Clock::now();
 /// Small budgets, and addresses that a loopback test cannot have.
 class MissCounterTest : public testing::Test {
 protected:
-    MissCounter misses{{.period = 10min, .perName = 3, .inAll = 6, .addresses = 10}};
+    MissCounter misses{{.period = 10min, .perName = 3, .inAll = 6, .perAddress = 2, .addresses = 10}};
 
     bool Admits(int address, std::optional<std::string> name, Clock::duration at) {
         return misses.admits(fmt::format("10.0.0.{}", address), name, START + at);
@@ -44,13 +44,21 @@ TEST_F(MissCounterTest, TheWindowSlides) {
 }
 
 TEST_F(MissCounterTest, OnceAllHaveMissedTooOftenOnlyThoseWhoMissedAreRefused) {
-    for (int address = 0; address < 6; ++address) Miss(address, fmt::format("N{}", address), 1s);
+    // Each stranger misses as often as an address may, beyond the whole server's budget.
+    for (int address = 0; address < 6; ++address)
+        for (int time = 0; time < 2; ++time) Miss(address, fmt::format("N{}{}", address, time), 1s);
     EXPECT_FALSE(Admits(0, "fresh", 2s));
     EXPECT_FALSE(Admits(0, std::nullopt, 2s));
+    // A player who mistypes a code during the attack still has another try.
+    Miss(20, "P", 2s);
+    EXPECT_TRUE(Admits(20, "P", 3s));
+    Miss(20, "P", 3s);
+    EXPECT_FALSE(Admits(20, "P", 3s));
     // A player who has not missed has the first try, however many new addresses have come: beyond the ten that it
     // remembers, the counter forgets the one that missed longest ago.
-    for (int address = 6; address < 11; ++address) Miss(address, fmt::format("P{}", address), address * 1s);
-    EXPECT_FALSE(Admits(10, "Q", 20s));
+    for (int address = 6; address < 10; ++address)
+        for (int time = 0; time < 2; ++time) Miss(address, fmt::format("P{}{}", address, time), address * 1s);
+    EXPECT_FALSE(Admits(9, "Q", 20s));
     EXPECT_TRUE(Admits(11, "Q", 20s));
     EXPECT_TRUE(Admits(0, "Q", 20s));
     EXPECT_FALSE(Admits(1, "Q", 20s));
@@ -60,12 +68,17 @@ TEST_F(MissCounterTest, OnceAllHaveMissedTooOftenOnlyThoseWhoMissedAreRefused) {
 
 TEST_F(MissCounterTest, AnIPv6NetworkIsOneAddressAndIPv4InIPv6IsItself) {
     for (int address = 0; address < 5; ++address) Miss(address, fmt::format("N{}", address), 1s);
-    ASSERT_TRUE(misses.admits("2001:db8:1:2::5", "A", START + 2s));
-    misses.count("2001:db8:1:2::5", "A", START + 2s);
-    EXPECT_FALSE(misses.admits("2001:db8:1:2:ffff:1:2:3", "B", START + 3s));
+    // Misses from two addresses of one /64 spend what the whole network may miss.
+    for (const char* address : {"2001:db8:1:2::5", "2001:db8:1:2:ffff:1:2:3"}) {
+        ASSERT_TRUE(misses.admits(address, "A", START + 2s));
+        misses.count(address, "A", START + 2s);
+    }
+    EXPECT_FALSE(misses.admits("2001:db8:1:2:abcd::9", "B", START + 3s));
     EXPECT_TRUE(misses.admits("2001:db8:1:3::5", "B", START + 3s));
-    EXPECT_FALSE(misses.admits("::ffff:10.0.0.4", "B", START + 3s));
-    EXPECT_TRUE(misses.admits("::ffff:10.0.0.9", "B", START + 3s));
+    // An IPv4 address carried as IPv6 adds to the misses of that IPv4 address.
+    misses.count("::ffff:10.0.0.4", "C", START + 3s);
+    EXPECT_FALSE(Admits(4, "B", 4s));
+    EXPECT_TRUE(misses.admits("::ffff:10.0.0.9", "B", START + 4s));
 }
 
 TEST(NetworkOf, KeepsIPv4AndCutsIPv6ToItsNetwork) {

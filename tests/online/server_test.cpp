@@ -246,11 +246,16 @@ TEST_F(ServerTest, AFloodOfMissesFromNewAddressesLocksOutNoHonestPlayer) {
     for (auto& sender : senders) EXPECT_EQ(sender.get(), 0);
     ASSERT_LT(steady_clock::now() - start, 60s);
 
-    // The guard still holds for those who missed.
-    EXPECT_EQ(LookUp(id, 1, FIRST + FLOOD - 1), "HTTP 429");
+    // The guard still holds for those who missed a few times.
+    const int spent = FIRST + FLOOD - 1;
+    for (int miss = 1; miss < 3; ++miss) EXPECT_EQ(LookUp(std::to_string(miss), 100'000, spent), "0");
+    EXPECT_EQ(LookUp(id, 1, spent), "HTTP 429");
     // Players who arrive now, each from an address that has not missed, are not refused: an earlier code, its file,
-    // and a whole new transfer.
+    // and a whole new transfer. A player who mistypes the code first still has it.
     const int fresh = FIRST + FLOOD + 10;
+    std::string typo = id;
+    typo.back() = typo.back() == '9' ? '8' : char(typo.back() + 1);
+    EXPECT_EQ(LookUp(typo, 1, fresh), "0");
     EXPECT_EQ(LookUp(id, 1, fresh), "1\n" + file);
     EXPECT_TRUE(Get("upload_users/" + file, fresh + 1) == Image('a'));
     EXPECT_EQ(Post("upload_users.php", "fenwol_new_2.sav", Image('b'), fresh + 2), "0");
@@ -259,14 +264,14 @@ TEST_F(ServerTest, AFloodOfMissesFromNewAddressesLocksOutNoHonestPlayer) {
     const std::string newFile = LookUp(code, 9, fresh + 3);
     ASSERT_TRUE(newFile.starts_with("1\n"));
     EXPECT_TRUE(Get("upload_users/" + newFile.substr(2), fresh + 4) == Image('b'));
-    // A flooding address that missed still uploads and registers its own file, and fetches a real one: none of these
-    // is a guess.
-    EXPECT_EQ(Post("upload_users.php", "fenwol_flood_2.sav", Image('c'), FIRST), "0");
-    EXPECT_NE(Get("upload_data.php?ufname=fenwol_flood_2.sav&udname=U8" + FACTS + "&udbid=-1", FIRST).substr(0, 4),
+    // A flooding address that is refused still uploads and registers its own file, and fetches a real one: none of
+    // these is a guess.
+    EXPECT_EQ(Post("upload_users.php", "fenwol_flood_2.sav", Image('c'), spent), "0");
+    EXPECT_NE(Get("upload_data.php?ufname=fenwol_flood_2.sav&udname=U8" + FACTS + "&udbid=-1", spent).substr(0, 4),
               "HTTP");
-    EXPECT_TRUE(Get("upload_users/" + file, FIRST + 1) == Image('a'));
+    EXPECT_TRUE(Get("upload_users/" + file, spent) == Image('a'));
     // But a name that it did not upload is a guess like a code.
-    EXPECT_EQ(Get("upload_data.php?ufname=fenwol_other_2.sav&udname=U8" + FACTS + "&udbid=-1", FIRST + 2), "HTTP 429");
+    EXPECT_EQ(Get("upload_data.php?ufname=fenwol_other_2.sav&udname=U8" + FACTS + "&udbid=-1", spent), "HTTP 429");
 }
 
 /// Whether the server has closed a connection that was sent no reply.
