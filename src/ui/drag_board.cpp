@@ -1,5 +1,6 @@
 #include "ui/drag_board.h"
 
+#include "control/game_manager.h"
 #include "frame/gp.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -37,6 +38,8 @@ void DrugBoard::CheckWheel(bool rev, float unitsPerNotch) {
     Input& input = engine().input;
     const std::optional<Vec2> pointer = input.pointer();
     if (input.wheel() == 0 || !pointer || isListDraging != NO_DRAG || !node->activeInHierarchy()) return;
+    // Behind a backdrop, as under a dialog that asks something, it stays put, as its rows keep still.
+    if (node->position().z > GM->mostUpperBackScreenZ) return;
     const Vec2 at = screenToWorld(*pointer);
     if (!preRect.contains(static_cast<int>(at.x), static_cast<int>(at.y))) return;
     if (boardMaxY <= 0 && boardMaxX <= 0) return;

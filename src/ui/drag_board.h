@@ -18,7 +18,8 @@ public:
     void CheckDrugBoard(int checkAngle, bool rev, bool isDrugEnable, float drugSpeed);
     /// Scrolls by the wheel while the pointer is over `preRect` and no finger drags: up and down when the board has
     /// room to, else sideways. A notch away from the player moves it as a finger moving that far down would, or
-    /// right. The nearest board under the pointer takes the wheel. CheckDrugBoard keeps the offsets in range after.
+    /// right. The nearest board under the pointer takes the wheel; one behind a backdrop does not. CheckDrugBoard keeps
+    /// the offsets in range after.
     void CheckWheel(bool rev, float unitsPerNotch = WHEEL_STEP);
 
     static constexpr float WHEEL_STEP = 100;

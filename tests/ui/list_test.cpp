@@ -45,6 +45,24 @@ TEST_F(ScrollList, FollowsTheFingerWithinItsRange) {
     EXPECT_EQ(plate->boardY, 220) << "began outside";
 }
 
+TEST_F(ScrollList, TheWheelScrollsItUnlessABackdropCoversIt) {
+    Fill(8);
+    const auto turn = [&](float notches) {
+        running.input.movePointer(worldToScreen({0, 0}));
+        running.input.turnWheel(notches);
+        runFrames(2);
+    };
+    const auto backdrop = MakeButton<GOS_BackScreen>(BTN_BACKSCREEN, {0, 0, -40});
+    runFrames();
+    // As a dialog asks over the list: its rows cannot be tapped, and the list stays where it is.
+    turn(-1);
+    EXPECT_EQ(plate->boardY, 0);
+    backdrop->node->setActive(false);
+    runFrames();
+    turn(-1);
+    EXPECT_EQ(plate->boardY, DrugBoard::WHEEL_STEP);
+}
+
 TEST_F(ScrollList, LaysOutAGridAndGlidesOverARemovedRow) {
     board->rowNumber = 3;
     board->SetElementSize(200, 100);
