@@ -117,14 +117,7 @@ protected:
         GM->ResetGame();
         // The reset has saved what was in memory; the damaged image goes in after it.
         engine().files.write(SaveDataManager::fileName, image);
-        const auto isRoomUp = [] {
-            return GM->nowGameEvent == MAINROOM && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
-        };
-        const auto isHeld = [] {
-            return GM->nowGameEvent == START_LOADING && (!tappables().empty() || !messageText().empty());
-        };
-        player.waitUntil([&] { return isRoomUp() || isHeld(); }, "the room or a question");
-        if (!isRoomUp()) {
+        if (!WaitForTheRoomOrAQuestion(player)) {
             // The next image is loaded from a sound game.
             engine().files.write(SaveDataManager::fileName, sound);
             player.quit();

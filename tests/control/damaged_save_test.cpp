@@ -21,14 +21,7 @@ protected:
             GM->ResetGame();
             engine().files.write(SaveDataManager::fileName, image);
         }
-        const auto isRoomUp = [] {
-            return GM->nowGameEvent == MAINROOM && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
-        };
-        const auto isHeld = [] {
-            return GM->nowGameEvent == START_LOADING && (!tappables().empty() || !messageText().empty());
-        };
-        player.waitUntil([&] { return isRoomUp() || isHeld(); }, "the room or a question");
-        if (!isRoomUp()) return false;
+        if (!WaitForTheRoomOrAQuestion(player)) return false;
         player.runFrames(30); // the figures take their seats
         return true;
     }

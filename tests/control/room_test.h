@@ -5,8 +5,21 @@
 #include "control/scene_object_manager_unloads.h"
 #include "frame/services.h"
 #include "playthrough/playthrough.h"
+#include "playthrough/screen.h"
 
 #include <gtest/gtest.h>
+
+/// Plays on until a loading ends: true in the room, false when it is held by a question or a word to the player.
+inline bool WaitForTheRoomOrAQuestion(Player& player) {
+    const auto isRoomUp = [] {
+        return GM->nowGameEvent == MAINROOM && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
+    };
+    const auto isHeld = [] {
+        return GM->nowGameEvent == START_LOADING && (!tappables().empty() || !messageText().empty());
+    };
+    player.waitUntil([&] { return isRoomUp() || isHeld(); }, "the room or a question");
+    return isRoomUp();
+}
 
 /// The real game, idle in the room of a new duty-mode save.
 class RoomTest : public testing::Test {
