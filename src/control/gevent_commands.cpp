@@ -248,9 +248,14 @@ GEvent::Outcome GEvent::RunGrantCommand(int opcode) {
             opcode == EV_ENTRY_BATTLE_LIST ? GM->EntryListupBattle(duty) : GM->RemoveListupBattle(duty);
         break;
     case EV_ENTRY_QUEST_LIST:
+        if (const int duty = readWord(); !isLocked) GM->EntryListupQuest(duty);
+        break;
     case EV_REMOVE_QUEST_LIST:
-        if (const int duty = readWord(); !isLocked)
-            opcode == EV_ENTRY_QUEST_LIST ? GM->EntryListupQuest(duty) : GM->RemoveListupQuest(duty);
+        // A duty that the story takes off stays off: a report of its find still unread would list it again.
+        if (const int duty = readWord(); !isLocked) {
+            GM->RemoveListupQuest(duty);
+            GM->ForgetFindsThatList(duty);
+        }
         break;
     case EV_Q_EF_ON: ms_EV_EF_ON(GM->getQuestFlagNumber(readWord())); break;
     case EV_Q_EF_OFF: ms_EV_EF_OFF(GM->getQuestFlagNumber(readWord())); break;

@@ -87,6 +87,14 @@ void FoundNotices::KeepOnlyUnreadFinds() {
     }
 }
 
+void FoundNotices::ForgetFindsThatList(int qid) {
+    for (int place = GM->player->dogNotifNumber - 1; place >= 0; --place) {
+        const DogNotifData& notice = GM->player->dogNotif[place];
+        if (IsPatrolFind(notice.foundID) && IsNoticeSound(notice) && GM->FindByID(notice.foundID).setupQuestID == qid)
+            DeleteDogNotificaton(place);
+    }
+}
+
 void FoundNotices::ReEntryDogNotif(int pID) {
     EntryDogNotification(pID, DOG_SHIBA, 1, true);
 }

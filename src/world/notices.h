@@ -16,6 +16,8 @@ public:
     bool IsNoticeSound(const DogNotifData& notice) const;
     /// Deletes the notices that there is nothing more to read in.
     void KeepOnlyUnreadFinds();
+    /// Deletes the unread finds that would list duty `qid` when read: a script that has taken it off for good.
+    void ForgetFindsThatList(int qid);
 
     /// Reports a find again, without raising its flag again.
     void ReEntryDogNotif(int pID);
