@@ -18,10 +18,14 @@ int Pixels(float worldUnits) {
 }
 
 /// The room alone: no shutter, button or banner ever gets into a photo.
-Image Photograph(const Rect& frame) {
+DrawList RoomAlone(const Rect& frame) {
     DrawList list = buildDrawList(engine().scene, frame);
     std::erase_if(list.items, [](const DrawItem& item) { return item.layer != SortingLayer::MainScreen; });
-    return engine().display.render(list, Pixels(frame.width), Pixels(frame.height));
+    return list;
+}
+
+Image Photograph(const Rect& frame) {
+    return engine().display.render(RoomAlone(frame), Pixels(frame.width), Pixels(frame.height));
 }
 
 /// Runs its action when a task ends, whether or not it got to its last line.
@@ -66,9 +70,7 @@ FrameTask GOS_PhotoCamera::ReadScreenTask(Rect frame) {
 bool GOS_PhotoCamera::PreparePictures(const Rect& area) {
     // About what the software renderer can make ready in a frame without holding it up.
     constexpr float PIXELS_PER_FRAME = 1'500'000;
-    DrawList list = buildDrawList(engine().scene, area);
-    std::erase_if(list.items, [](const DrawItem& item) { return item.layer != SortingLayer::MainScreen; });
-    return engine().display.prepare(list, Pixels(area.width), Pixels(area.height), PIXELS_PER_FRAME);
+    return engine().display.prepare(RoomAlone(area), Pixels(area.width), Pixels(area.height), PIXELS_PER_FRAME);
 }
 
 void GOS_PhotoCamera::TakeScreenShotFull_SetBase(float photoWidth, float photoHeight) {
