@@ -79,13 +79,11 @@ private:
     FrameTask ReadScreenFullTask(Rect frame, int tile);
     FrameTask CreateFullPhotoTask(PhotoShape ssize);
     FrameTask SaveToAlbumTask();
-    /// Shows the shot.
-    void Develop(const Image& shot, PhotoShape shape);
     void ShowPreview(const SpriteRef& preview, PhotoShape shape);
     void ShowShutter(bool isClosed);
-    /// Encodes the shot and writes the camera's two files, the share file at the given size; true once both are on
-    /// the disk.
-    BackgroundWork<bool> WriteShotFiles(std::shared_ptr<const Image> shot, int shareWidth, int shareHeight);
+    /// Encodes the shot and writes the camera's two files: the shot, and the share file from `share`, which is the shot
+    /// at the share file's size. True once both are on the disk.
+    BackgroundWork<bool> WriteShotFiles(std::shared_ptr<const Image> shot, std::shared_ptr<const Image> share);
     /// Where the share file is, if it was written.
     void TakeShotFiles(bool isWritten);
 

@@ -59,8 +59,11 @@ FrameTask GOS_PhotoCamera::ReadScreenTask(Rect frame) {
     GM->SoundIn(SE_CAMERA);
     co_await endOfFrame();
     const auto shot = std::make_shared<const Image>(Photograph(frame));
-    Develop(*shot, PHOTO_FRAMED);
-    BackgroundWork<bool> written = WriteShotFiles(shot, PHOTO_WIDTH, PHOTO_HEIGHT);
+    // The preview is as large as the share file, which is written from it.
+    const auto share = std::make_shared<const Image>(ResizeTexture(*shot, PHOTO_WIDTH, PHOTO_HEIGHT));
+    ShowPreview(makeSprite(*share), PHOTO_FRAMED);
+    testPhoto->SetPhoto(makeSprite(*shot));
+    BackgroundWork<bool> written = WriteShotFiles(shot, share);
     co_await waitSeconds(SHOWING_SECONDS);
     co_await waitUntil([&] { return written.ready(); });
     ShowShutter(false);
@@ -103,7 +106,7 @@ FrameTask GOS_PhotoCamera::CreateFullPhotoTask(PhotoShape ssize) {
     // The whole room is scaled down for the preview off the frame as well, behind the flash.
     BackgroundWork<Image> preview(
         [shot, size] { return ResizeTexture(*shot, static_cast<int>(size.x), static_cast<int>(size.y)); });
-    BackgroundWork<bool> written = WriteShotFiles(shot, shot->width, shot->height);
+    BackgroundWork<bool> written = WriteShotFiles(shot, shot);
     co_await waitUntil([&] { return preview.ready(); });
     ShowPreview(makeSprite(preview.take()), ssize);
     co_await waitSeconds(SHOWING_SECONDS);
@@ -112,27 +115,21 @@ FrameTask GOS_PhotoCamera::CreateFullPhotoTask(PhotoShape ssize) {
     TakeShotFiles(written.take());
 }
 
-void GOS_PhotoCamera::Develop(const Image& shot, PhotoShape shape) {
-    const Vec2 size = PREVIEW_SIZES[shape];
-    ShowPreview(makeSprite(ResizeTexture(shot, static_cast<int>(size.x), static_cast<int>(size.y))), shape);
-    if (shape == PHOTO_FRAMED) testPhoto->SetPhoto(makeSprite(shot));
-}
-
 void GOS_PhotoCamera::ShowPreview(const SpriteRef& preview, PhotoShape shape) {
     exObect[shape]->get<PhotoFrame>()->SetPhoto(preview);
     testPhoto->box = {nowPhotoWidth, nowPhotoHeight};
     testPhoto->SetPhoto(preview);
 }
 
-BackgroundWork<bool> GOS_PhotoCamera::WriteShotFiles(std::shared_ptr<const Image> shot, int shareWidth,
-                                                     int shareHeight) {
+BackgroundWork<bool> GOS_PhotoCamera::WriteShotFiles(std::shared_ptr<const Image> shot,
+                                                     std::shared_ptr<const Image> share) {
     lastShareImgPath.clear();
-    return BackgroundWork<bool>([files = engine().files, shot = std::move(shot), shareWidth, shareHeight]() mutable {
+    return BackgroundWork<bool>([files = engine().files, shot = std::move(shot), share = std::move(share)]() mutable {
         const Bytes png = shot->encodePng();
         if (!files.makeFolder(ALBUM_FOLDER) || !files.replace(TEMP_PHOTO_PATH, png)) return false;
-        // Encoding a whole room takes long enough to do it only once.
-        if (shot->width == shareWidth && shot->height == shareHeight) return files.replace(SHARE_PHOTO_PATH, png);
-        return files.replace(SHARE_PHOTO_PATH, ResizeTexture(*shot, shareWidth, shareHeight).encodePng());
+        // Encoding a whole room takes long enough to do it only once; a share of the same size is the same picture.
+        if (share->width == shot->width && share->height == shot->height) return files.replace(SHARE_PHOTO_PATH, png);
+        return files.replace(SHARE_PHOTO_PATH, share->encodePng());
     });
 }
 
