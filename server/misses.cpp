@@ -21,14 +21,12 @@ MissCounter::Clock::time_point MissCounter::Times::last() const {
     return times.size() < most ? times.back() : times[(first + most - 1) % most];
 }
 
-template <class Key, class Value> Value* MissCounter::Recent<Key, Value>::find(const Key& key) {
+template <class Key> const MissCounter::Times* MissCounter::Recent<Key>::find(const Key& key) const {
     const auto found = byKey.find(key);
     return found == byKey.end() ? nullptr : &found->second->second;
 }
 
-template <class Key, class Value>
-template <class Make>
-Value& MissCounter::Recent<Key, Value>::touch(const Key& key, Make made) {
+template <class Key> MissCounter::Times& MissCounter::Recent<Key>::touch(const Key& key) {
     if (const auto found = byKey.find(key); found != byKey.end()) {
         order.splice(order.end(), order, found->second);
         return found->second->second;
@@ -37,15 +35,13 @@ Value& MissCounter::Recent<Key, Value>::touch(const Key& key, Make made) {
         byKey.erase(order.front().first);
         order.pop_front();
     }
-    order.emplace_back(key, made());
+    order.emplace_back(key, Times(each));
     byKey.emplace(key, std::prev(order.end()));
     return order.back().second;
 }
 
-template <class Key, class Value>
-void MissCounter::Recent<Key, Value>::forgetBefore(Clock::time_point moment,
-                                                   Clock::time_point (*lastOf)(const Value&)) {
-    while (!order.empty() && lastOf(order.front().second) <= moment) {
+template <class Key> void MissCounter::Recent<Key>::forgetBefore(Clock::time_point moment) {
+    while (!order.empty() && order.front().second.last() <= moment) {
         byKey.erase(order.front().first);
         order.pop_front();
     }
@@ -53,7 +49,7 @@ void MissCounter::Recent<Key, Value>::forgetBefore(Clock::time_point moment,
 
 MissCounter::MissCounter(const MissLimits& limits)
     : limits(limits), salt(std::to_string(std::random_device()()) + std::to_string(std::random_device()())),
-      all(limits.inAll), byName(limits.names), byAddress(limits.addresses) {}
+      all(limits.inAll), byName(limits.names, limits.perName), byAddress(limits.addresses, limits.perAddress) {}
 
 std::uint64_t MissCounter::keyOf(const std::string& name) const {
     return std::hash<std::string>()(salt + name);
@@ -61,9 +57,8 @@ std::uint64_t MissCounter::keyOf(const std::string& name) const {
 
 bool MissCounter::admits(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
     const Clock::time_point passed = now - limits.period;
-    const auto lastOf = [](const Times& times) { return times.last(); };
-    byName.forgetBefore(passed, lastOf);
-    byAddress.forgetBefore(passed, lastOf);
+    byName.forgetBefore(passed);
+    byAddress.forgetBefore(passed);
     if (name) {
         const Times* known = byName.find(keyOf(*name));
         if (known && known->since(passed) >= limits.perName) return false;
@@ -75,6 +70,6 @@ bool MissCounter::admits(const std::string& address, const std::optional<std::st
 
 void MissCounter::count(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
     all.add(now);
-    byAddress.touch(networkOf(address), [&] { return Times(limits.perAddress); }).add(now);
-    if (name) byName.touch(keyOf(*name), [&] { return Times(limits.perName); }).add(now);
+    byAddress.touch(networkOf(address)).add(now);
+    if (name) byName.touch(keyOf(*name)).add(now);
 }

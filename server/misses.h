@@ -51,19 +51,19 @@ private:
         std::size_t first = 0;
     };
 
-    /// Entries in the order of their last miss, and found by their key.
-    template <class Key, class Value> class Recent {
+    /// The misses of at most `most` keys, each keeping `each` of them, in the order of their last miss.
+    template <class Key> class Recent {
     public:
-        explicit Recent(std::size_t most) : most(most) {}
-        Value* find(const Key& key);
-        /// The entry, now the newest, made with `made` if it is new; the oldest goes when there are too many.
-        template <class Make> Value& touch(const Key& key, Make made);
-        /// Drops the entries whose last miss is before `moment`.
-        void forgetBefore(Clock::time_point moment, Clock::time_point (*lastOf)(const Value&));
+        Recent(std::size_t most, std::size_t each) : most(most), each(each) {}
+        const Times* find(const Key& key) const;
+        /// The key's misses, now the newest; the oldest key goes when there are too many.
+        Times& touch(const Key& key);
+        /// Drops the keys whose last miss is before `moment`.
+        void forgetBefore(Clock::time_point moment);
 
     private:
-        using Order = std::list<std::pair<Key, Value>>;
-        std::size_t most;
+        using Order = std::list<std::pair<Key, Times>>;
+        std::size_t most, each;
         Order order;
         std::unordered_map<Key, typename Order::iterator> byKey;
     };
@@ -74,6 +74,6 @@ private:
     /// User IDs are remembered by a mark drawn with a key of this run, so that a long one takes no more room.
     std::string salt;
     Times all;
-    Recent<std::uint64_t, Times> byName;
-    Recent<std::string, Times> byAddress;
+    Recent<std::uint64_t> byName;
+    Recent<std::string> byAddress;
 };

@@ -62,9 +62,7 @@ void TestServer::start() {
 }
 
 void TestServer::kill() {
-    if (process == 0) return;
-    ::kill(process, SIGKILL);
-    waitpid(std::exchange(process, 0), nullptr, 0);
+    stop(SIGKILL);
 }
 
 int TestServer::stop(int signal) {
