@@ -1,6 +1,7 @@
 #include "world/notices.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "control/game_manager.h"
 #include "control/gevent.h"
@@ -47,6 +48,12 @@ std::span<DogNotifData> Notices() {
     return std::span<DogNotifData>(player.dogNotif).first(std::clamp(player.dogNotifNumber, 0, player.dogNotif.size()));
 }
 
+/// Deletes the notices that `isForgotten` picks, from the last, so that those still to be looked at keep their place.
+void ForgetNotices(FoundNotices& notices, const std::function<bool(const DogNotifData&)>& isForgotten) {
+    for (int place = GM->player->dogNotifNumber - 1; place >= 0; --place)
+        if (isForgotten(GM->player->dogNotif[place])) notices.DeleteDogNotificaton(place);
+}
+
 } // namespace
 
 void FoundNotices::EntryDogNotification(int getNotif, int dogID, int areaID, bool isReEntry) {
@@ -81,18 +88,15 @@ bool FoundNotices::IsNoticeSound(const DogNotifData& notice) const {
 }
 
 void FoundNotices::KeepOnlyUnreadFinds() {
-    for (int place = GM->player->dogNotifNumber - 1; place >= 0; --place) {
-        const DogNotifData& notice = GM->player->dogNotif[place];
-        if (!IsPatrolFind(notice.foundID) || !IsNoticeSound(notice)) DeleteDogNotificaton(place);
-    }
+    ForgetNotices(
+        *this, [this](const DogNotifData& notice) { return !IsPatrolFind(notice.foundID) || !IsNoticeSound(notice); });
 }
 
 void FoundNotices::ForgetFindsThatList(int qid) {
-    for (int place = GM->player->dogNotifNumber - 1; place >= 0; --place) {
-        const DogNotifData& notice = GM->player->dogNotif[place];
-        if (IsPatrolFind(notice.foundID) && IsNoticeSound(notice) && GM->FindByID(notice.foundID).setupQuestID == qid)
-            DeleteDogNotificaton(place);
-    }
+    ForgetNotices(*this, [this, qid](const DogNotifData& notice) {
+        return IsPatrolFind(notice.foundID) && IsNoticeSound(notice) &&
+               GM->FindByID(notice.foundID).setupQuestID == qid;
+    });
 }
 
 void FoundNotices::ReEntryDogNotif(int pID) {
