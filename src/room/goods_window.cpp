@@ -47,6 +47,10 @@ void GOS_GoodsWindow::ChangeDoneButton(int bNumber) {
     ShowOnly(doneButton, bNumber);
 }
 
+void GOS_GoodsWindow::SetDoneButtonsActive(bool isActive) {
+    for (const Ref<buttonAction>& done : doneButton) done->SetButtonActive(isActive);
+}
+
 void GOS_GoodsWindow::SetGoodsData(int goodsid, bool forShop) {
     const GoodsData& goods = GoodsOrBlank(goodsid == GOODS_FOOD_BASE ? 0 : goodsid);
     Write(title, goods.name);

@@ -12,6 +12,8 @@ public:
     /// Returns the tab's value, which is its button's first `exData`.
     int ChangeTab(int cNumber);
     void ChangeDoneButton(int bNumber);
+    /// Greys the done buttons, or makes them tappable again.
+    void SetDoneButtonsActive(bool isActive);
     /// Fills the three texts; uids 0 and 900 blank them.
     void SetGoodsData(int goodsid, bool forShop);
     /// Shows the selection mark on that row of a tab, or on none.

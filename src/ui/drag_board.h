@@ -3,7 +3,7 @@
 #include "frame/prefab_object.h"
 #include "tamlib/int_rect.h"
 
-/// Turns finger drags into an offset on each axis. It never coasts, and takes no notice of backdrops.
+/// Turns finger drags and the wheel into an offset on each axis. It never coasts; drags take no notice of backdrops.
 class DrugBoard : public PrefabObject {
 public:
     enum DragAxis : int {

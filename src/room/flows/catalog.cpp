@@ -8,7 +8,6 @@
 #include "room/goods_window.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
-#include "ui/button.h"
 #include "ui/money_window.h"
 
 namespace {
@@ -102,7 +101,7 @@ void ChangeTab(int tab) {
 
 void RunCatalog() {
     // Until goods are chosen, Place has nothing to act on, and looks it.
-    for (const Ref<buttonAction>& done : Window().doneButton) done->SetButtonActive(GM->settingGoodsID >= 1);
+    Window().SetDoneButtonsActive(GM->settingGoodsID >= 1);
     if (ClosePressed()) return Close();
     if (Pressed(BTN_WINDOW_BUTTONS)) return Choose(GM->gBtnValue);
     if (Pressed(BTN_TAB)) return ChangeTab(GM->gBtnValue);

@@ -125,8 +125,7 @@ void PutIn(int food) {
 
 void RunSelector() {
     // Until a row is picked, Serve This and Buy have nothing to act on, and look it.
-    for (const Ref<buttonAction>& done : GM->objMG->FoodSelector->doneButton)
-        done->SetButtonActive(GM->shopSelectNumber >= 0);
+    GM->objMG->FoodSelector->SetDoneButtonsActive(GM->shopSelectNumber >= 0);
     if (ClosePressed()) return CloseSelector();
     if (Pressed(BTN_TAB)) return ChangeTab(GM->gBtnValue);
     if (Pressed(BTN_WINDOW_BUTTONS)) return Pick(GM->gBtnValue, FOOD_TAB_HELD);

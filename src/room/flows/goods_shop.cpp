@@ -78,8 +78,7 @@ void Pick(ShopGenre genre) {
 
 void RunShop() {
     // Until a row is picked, Buy has nothing to act on, and looks it.
-    for (const Ref<buttonAction>& buy : GM->objMG->gShopWindow->doneButton)
-        buy->SetButtonActive(GM->shopSelectNumber >= 0);
+    GM->objMG->gShopWindow->SetDoneButtonsActive(GM->shopSelectNumber >= 0);
     if (ClosePressed()) return Close();
     switch (GM->gBtnID) {
     case BTN_WINDOW_BUTTONS: return Pick(SHOP_GENRE_GOODS);
