@@ -1,12 +1,10 @@
 """Assembles one script into the bytecode of each language."""
 
-import re
-
 from .. import eventfile
 from ..errors import ContentError, unknown
 from . import text
 from .commands import COMMANDS, DEPTH, HANDS_OVER, Banner
-from .operands import Flag, Number
+from .operands import VARIABLE, VARIABLE_NUMBERS, Flag, Number
 from .speakers import pose
 
 JUMP, PLAIN_TALK, FACE_ON, FACE_OFF, MESSAGE, TALK, SWITCH = 2, 22, 528, 529, 1001, 1038, 1012
@@ -21,8 +19,7 @@ MOST_ANSWERS = 5
 # Commands that take no time, so that the window can stay up across them between two talks.
 _INSTANT = ("sound", "music", "stop_music", "set", "clear")
 _CLOSES_WINDOW = ("close_talk", "message", "label", "goto", "finish", "change", "face", "face_off")
-_VARIABLE = re.compile(r"([tp])\[(\w+)\]")
-_INDEX = Number("variable", limits=range(32))
+_INDEX = Number("variable", limits=VARIABLE_NUMBERS)
 _VALUE = Number("value", size=4)
 _ADD_OPERANDS = (_VALUE, Number("min", eventfile.SHORT[0], size=4), Number("max", eventfile.SHORT[-1], size=4))
 _MESSAGE_ROWS = Number("rows", text.TALK_ROWS, limits=range(1, 11))
@@ -194,7 +191,7 @@ class Script:
         if len(words) != 3 or words[1] != "=":
             raise ContentError(line, "write: let t[0] = 5, or let t[0] = p[1]")
         family, index = self._variable(words[0], line)
-        if _VARIABLE.fullmatch(words[2]):
+        if VARIABLE.fullmatch(words[2]):
             source_family, source_index = self._variable(words[2], line)
             self._emit(LET_VARIABLE[family + source_family], index, source_index)
         else:
@@ -205,7 +202,7 @@ class Script:
         self._emit(ADD[family], index, *self._encode(_ADD_OPERANDS, words[1:], line))
 
     def _variable(self, word, line):
-        variable = _VARIABLE.fullmatch(word)
+        variable = VARIABLE.fullmatch(word)
         if not variable:
             raise ContentError(line, f"'{word}' is no variable: they are t[0] to t[31] and p[0] to p[31]")
         return variable[1], _INDEX.encode(variable[2], self, line)

@@ -3,10 +3,15 @@
 An operand with a default may be left out.
 """
 
+import re
+
 from .. import eventfile
 from ..errors import ContentError, unknown
 
 FLAG_NUMBERS = range(1, 6400)
+# A variable of the script (t) or of the game (p), and its number.
+VARIABLE = re.compile(r"([tp])\[(\w+)\]")
+VARIABLE_NUMBERS = range(32)
 
 
 class Operand:
@@ -100,9 +105,10 @@ class Variable(Operand):
     """One of the variables t[0] to t[31], whose value the command reads when it runs."""
 
     def encode(self, word, script, where):
-        if not (word.startswith("t[") and word.endswith("]")):
+        variable = VARIABLE.fullmatch(word)
+        if not variable or variable[1] != "t":
             raise ContentError(where, f"{self.name} is a variable, t[0] to t[31], not '{word}'")
-        return eventfile.integer(Number(self.name, limits=range(32)).value(word[2:-1], script, where), 2, where)
+        return Number(self.name, limits=VARIABLE_NUMBERS).encode(variable[2], script, where)
 
 
 class Unused(Operand):
