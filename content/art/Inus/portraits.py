@@ -3,7 +3,7 @@
 from _cast.dogs import SUB_DOGS, UNKNOWN_DOG
 from _cast.figures import PORTRAIT_ZOOM, main_dogs, talk_figures
 from _cast import props
-from _cast.guests import GUESTS, swim_ring
+from _cast.guests import GUESTS, kettle_spout, swim_ring
 from _cast.heads import EARS, head
 from _cast.pen import (
     BLOSSOM, GOLD, INDIGO, MOSS, PAPER, VERMILION, WHITE, arc, blob, fill, inside, line, mirrored, oval, picture, put, rounded, solid,
@@ -36,9 +36,7 @@ def _bream_in_mouth():
 
 def _kettle_spout():
     """The kettle that the tanuki has half turned into, its spout and lid knob about his head."""
-    iron = "#7F8794"
-    spout = blob("-70,-30 -102,-44 -112,-78 -128,-92! -104,-98 -92,-76 -70,-72")
-    return put(thing(spout, iron), 8, 56)
+    return put(kettle_spout(), 8, 56)
 
 
 def _lotus_leaf():

@@ -53,14 +53,19 @@ def robed(color, sash, pattern="", under=PAPER, skirt=None):
     return draw
 
 
+_KETTLE_IRON = "#7F8794"
+
+
+def kettle_spout():
+    return thing(blob("-70,-30 -102,-44 -112,-78 -128,-92! -104,-98 -92,-76 -70,-72"), _KETTLE_IRON)
+
+
 def _kettle(look):
-    iron = "#7F8794"
     pot = twin("0,-112 48,-106 82,-72 84,-36 56,-8 0,-4")
     studs = fill([oval(x + y % 4 * 4, y, 3) for y in (-90, -76) for x in range(-64, 65, 16)], "#AEB5BF")
-    spout = blob("-70,-30 -102,-44 -112,-78 -128,-92! -104,-98 -92,-76 -70,-72")
     brim = thing(twin("0,-54 60,-58 94,-64 94,-52 60,-44 0,-40"), "#656C7A")
     paws = oval(40, -92, 15, 13).pair()
-    drawing = shadow(0, 98) + thing(spout, iron) + solid(pot, iron, studs) + shade(pot, 10) + brim + _feet(look.coat)
+    drawing = shadow(0, 98) + kettle_spout() + solid(pot, _KETTLE_IRON, studs) + shade(pot, 10) + brim + _feet(look.coat)
     return drawing + solid(paws, look.coat.patch) + line(toes(40, -80) + toes(-40, -80), width=3)
 
 
