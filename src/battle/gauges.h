@@ -40,7 +40,7 @@ private:
     void SetGageDisps();
     /// Shows the chosen kind's colour alone.
     void ResetColorGage();
-    /// A fill that grows to the right, at this percent of the bead's width: only the party's gauge keeps a sliver.
+    /// A fill that grows to the right, at this percent of the bead's width; unlike an HP gauge's, it keeps no sliver.
     void SetGageDispOne(SpriteRenderer& sprite, float point) const;
 
     Level held, chosen;
