@@ -11,13 +11,7 @@
 
 /// Plays on until a loading ends: true in the room, false when it is held by a question or a word to the player.
 inline bool WaitForTheRoomOrAQuestion(Player& player) {
-    const auto isRoomUp = [] {
-        return GM->nowGameEvent == MAINROOM && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
-    };
-    const auto isHeld = [] {
-        return GM->nowGameEvent == START_LOADING && (!tappables().empty() || !messageText().empty());
-    };
-    player.waitUntil([&] { return isRoomUp() || isHeld(); }, "the room or a question");
+    player.waitUntil([] { return isRoomUp() || isLoadingHeld(); }, "the room or a question");
     return isRoomUp();
 }
 

@@ -54,22 +54,13 @@ std::uint32_t Hash(std::span<const std::uint8_t> input) {
     return hash;
 }
 
-bool IsRoomUp() {
-    return GM->nowGameEvent == MAINROOM && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
-}
-
-/// The loading has stopped to say something, or to ask.
-bool IsLoadingHeld() {
-    return GM->nowGameEvent == START_LOADING && (!tappables().empty() || !messageText().empty());
-}
-
 /// One game that stays up from input to input, with the saves prepared once.
 class Loader {
 public:
     Loader() : saves{playAWeek("duty_tutorial.play"), playAWeek("collect_tutorial.play")} {
         Prepare(saves[0], saves[0].image);
         player.start();
-        player.waitUntil(IsRoomUp, "the room");
+        player.waitUntil(isRoomUp, "the room");
     }
 
     void Run(const std::uint8_t* data, std::size_t size) {
@@ -108,8 +99,8 @@ private:
         GM->ResetGame();
         // The reset has saved what was in memory; the damaged image goes in after it.
         Prepare(save, image);
-        player.waitUntil([] { return IsRoomUp() || IsLoadingHeld(); }, "the room or a question");
-        if (IsRoomUp()) {
+        player.waitUntil([] { return isRoomUp() || isLoadingHeld(); }, "the room or a question");
+        if (isRoomUp()) {
             player.runFrames(ROOM_FRAMES);
             Monkey monkey(player, seed);
             try {
@@ -123,7 +114,7 @@ private:
         // start again from the sound save.
         Prepare(save, save.image);
         player.start();
-        player.waitUntil(IsRoomUp, "the room");
+        player.waitUntil(isRoomUp, "the room");
     }
 
     /// What the loading does with the save, without its screens or the frames between its phases.

@@ -275,3 +275,11 @@ std::optional<std::string> findMissingGlyph() {
                 return fmt::format("U+{:04X} in \"{}\"", static_cast<unsigned>(glyph.character), label->text);
     return std::nullopt;
 }
+
+bool isRoomUp() {
+    return GM->nowGameEvent == MAINROOM && !GM->isNonReset && GP::gFad->screenBlackNow[0] == 0;
+}
+
+bool isLoadingHeld() {
+    return GM->nowGameEvent == START_LOADING && (!tappables().empty() || !messageText().empty());
+}

@@ -52,6 +52,10 @@ bool isRoomIdle();
 List<std::string> visibleTexts();
 /// The rows of the message window, joined.
 std::string messageText();
+/// The room is up and settled: its loading over and the screen no longer black.
+bool isRoomUp();
+/// A loading has stopped to say something, or to ask.
+bool isLoadingHeld();
 /// A character on screen that no font has.
 std::optional<std::string> findMissingGlyph();
 
