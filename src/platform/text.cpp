@@ -9,14 +9,6 @@ namespace {
 constexpr char32_t REPLACEMENT = 0xFFFD;
 Language language = Language::Japanese;
 
-bool isLeadSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isTrailSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 } // namespace
 
 Language currentLanguage() {

@@ -36,6 +36,14 @@ std::string utf16Prefix(std::string_view text, int units);
 std::string_view utf8Prefix(std::string_view text, int bytes);
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);
 
+/// The first and the second half of a character that UTF-16 writes as two units.
+constexpr bool isLeadSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool isTrailSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 /// Kana, kanji and their punctuation.
 constexpr bool isJapanese(char32_t character) {
     return character >= 0x2E80;

@@ -2,16 +2,8 @@
 
 #include "platform/text.h"
 
-namespace {
-
-bool IsFirstHalf(char16_t unit) {
-    return unit >= 0xD800 && unit < 0xDC00;
-}
-
-} // namespace
-
 std::string MessageRow::slice(int start, int end) const {
-    if (start < end && IsFirstHalf(text[end - 1])) --end;
+    if (start < end && isLeadSurrogate(text[end - 1])) --end;
     return toUtf8(std::u16string_view(text).substr(start, end - start));
 }
 

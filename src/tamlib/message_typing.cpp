@@ -7,8 +7,7 @@ namespace {
 
 /// A letter that a "%" drops goes whole, also when it is two units: half of one would show as a box.
 void DropSecondHalf(std::u16string_view text, std::size_t& at) {
-    const bool isPair = at > 0 && at < text.size() && text[at - 1] >= 0xD800 && text[at - 1] < 0xDC00 &&
-                        text[at] >= 0xDC00 && text[at] < 0xE000;
+    const bool isPair = at > 0 && at < text.size() && isLeadSurrogate(text[at - 1]) && isTrailSurrogate(text[at]);
     if (isPair) ++at;
 }
 
@@ -82,8 +81,7 @@ int TamLib_Message::takeNumber() {
 
 void TamLib_Message::typeCharacter(char16_t unit) {
     // The two halves of a surrogate pair stay on one row.
-    const bool isSecondHalf = unit >= 0xDC00 && unit < 0xE000;
-    if (!isSecondHalf && nowLineSize + widthOf({&unit, 1}) > lineSizeMax) lineReturn();
+    if (!isTrailSurrogate(unit) && nowLineSize + widthOf({&unit, 1}) > lineSizeMax) lineReturn();
     currentRow().text += unit;
     nowLineSize = widthOf(currentRow().text);
 }
