@@ -1,5 +1,6 @@
 #include "control/game_manager.h"
 #include "playthrough/playthrough.h"
+#include "room/garden_season.h"
 
 namespace {
 
@@ -35,5 +36,15 @@ const GameValue roomY("room_y", [](int) -> int& { return GM->player->roomPosY; }
 const GameValue roomSpeed("room_speed", [](int) -> int& { return GM->player->roomSpeed; });
 const GameValue bgmVolume("bgm_volume", [](int) -> int& { return GM->player->bgmVolume; });
 const GameValue seVolume("se_volume", [](int) -> int& { return GM->player->seVolume; });
+
+/// The season that the garden shows: 0 spring, 1 summer, 2 autumn; -1 with no room.
+const GameValue gardenSeason(
+    "garden_season",
+    [](int) {
+        const NodeRef room = GM ? GM->mainRoomObject : nullptr;
+        const Ref<GOS_GardenSeason> garden = room ? room->getInChildren<GOS_GardenSeason>() : nullptr;
+        return garden ? static_cast<int>(garden->shown) : -1;
+    },
+    nullptr);
 
 } // namespace
