@@ -10,6 +10,9 @@
 SCRIPT_TYPE(GOS_GardenSeason, NodeScript) {
     STORED(backdrops, panels, petals, leaves);
 }
+SCRIPT_TYPE(GOS_SeasonalPicture, NodeScript) {
+    STORED(target, seasons);
+}
 
 GardenSeason StorySeason() {
     if (GM->checkQuestClearedFlag3000(DUTY_SUZAKU_BATTLE)) return GardenSeason::AUTUMN;
@@ -17,9 +20,13 @@ GardenSeason StorySeason() {
     return GardenSeason::SPRING;
 }
 
+void GOS_SeasonalPicture::onShown() {
+    target->sprite = seasons[static_cast<int>(StorySeason())];
+}
+
 std::string GOS_GardenSeason::BackdropPath(GardenSeason season, int panel) {
-    constexpr const char* NAMES[] = {"", "summer_", "autumn_"};
-    return fmt::format("Images/Rooms/backdrop_{}{}", NAMES[static_cast<int>(season)], panel);
+    constexpr Table<const char*, 3> SUFFIXES{"", "_summer", "_autumn"};
+    return fmt::format("Images/Rooms/backdrop_{}{}", panel, SUFFIXES[static_cast<int>(season)]);
 }
 
 void GOS_GardenSeason::tick() {

@@ -15,9 +15,9 @@ def postcard(drawing, x, y, scale):
     return picture(-424, -204, 848, 408, view, line(frame, width=5))
 
 
-def panel_name(season, index):
-    """Spring's panels keep the plain names: the garden is in spring wherever no season is asked for."""
-    return f"Rooms/backdrop_{index}" if season == "spring" else f"Rooms/backdrop_{season}_{index}"
+def seasonal(name, season):
+    """Spring's pictures keep the plain names: the garden is in spring wherever no season is asked for."""
+    return f"Rooms/{name}" if season == "spring" else f"Rooms/{name}_{season}"
 
 
 def pictures():
@@ -26,7 +26,7 @@ def pictures():
         for index in range(4):
             left = (index - 2) * PANEL_WIDTH - OVERLAP
             size = PANEL_WIDTH + 2 * OVERLAP, FRONT - CEILING
-            yield panel_name(season, index), picture(left, CEILING, *size, *drawing, anchored=False)
-    drawing = [*garden(), *room()]
-    yield "Rooms/extension_preview", postcard(drawing, 0, -60, 0.2)
-    yield "Rooms/veranda_view", postcard(drawing, 680, -420, 0.42)
+            yield seasonal(f"backdrop_{index}", season), picture(left, CEILING, *size, *drawing, anchored=False)
+        yield seasonal("extension_preview", season), postcard(drawing, 0, -60, 0.2)
+    # The game's first page, before any story.
+    yield "Rooms/veranda_view", postcard([*garden(), *room()], 680, -420, 0.42)
