@@ -26,10 +26,12 @@ struct MissLimits {
 
 /// Keeps anyone from trying codes until one fits. What bounds the guesses at one shown user ID is what each wide
 /// network (an IPv4 /24, an IPv6 /48) may miss on it: 30 in a day, and only 3 while the user ID has been missed 30
-/// times in the last ten minutes from anywhere. So from n networks a stranger has at most min(30 n, 4,320 + 3 n)
-/// tries at one user ID a day; a code lasts three days and is one of 2^31, so his odds of finding it are at most
-/// 90 / 2^31 (1 in 24 million) from one network and (12,960 + 9 n) / 2^31 from more: 1 in 95,000 from 1,000
-/// networks, 1 in 2,300 from 100,000. That is enough for a game's save, which is all that a code opens.
+/// times in the last ten minutes from anywhere. The user ID's own budget admits about 4,320 misses a day, so from n
+/// networks a stranger has at most min(30 n, 4,320 + 3 n) tries at one user ID a day. A code lasts three days and is
+/// one of 2^31, so his odds of finding it are at most 90 / 2^31 (1 in 24 million) from one network, and
+/// (12,960 + 9 n) / 2^31 from more: 1 in 98,000 from 1,000 networks, 1 in 2,350 from 100,000. That is enough for a
+/// game's save, which is all that a code opens; the bound holds while the pairs of user ID and network that missed are
+/// remembered, which takes more than `pairs` other pairs' misses in between to undo.
 ///
 /// The player whose code it is never waits for the strangers: his network has not missed on his user ID, so his
 /// tries are answered however many others have missed on it, and he has 3 even after their 30 were spent.

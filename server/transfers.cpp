@@ -46,7 +46,7 @@ public:
 
     explicit Transfers(const std::filesystem::path& file) : database(file, SCHEMA) {
         database.addColumn("files", "sender TEXT");
-        database.addColumn("files", "network TEXT");
+        database.addColumn("files", "network TEXT NOT NULL DEFAULT ''");
         database.execute(UPLOADS);
     }
 
@@ -137,17 +137,18 @@ private:
 
     /// A full store forgets the oldest file of the network that keeps the most, while that is more than the
     /// uploader's would keep with this one: a flood pushes out its own files, and a network that keeps few always
-    /// has room. False when the uploader's network is among those that keep the most.
+    /// has room. False when the uploader's network is among those that keep the most. Files kept from before networks
+    /// were marked count as one network, the empty one.
     static bool makeRoom(Transaction& store, const std::string& network) {
         if (store.number("SELECT count(*) FROM files") < MOST_FILES) return true;
         const auto heaviest =
-            store.run("SELECT network, count(*) AS kept FROM files GROUP BY network ORDER BY kept DESC LIMIT 1");
-        if (std::stoll(heaviest[0][1]) <= store.number("SELECT count(*) FROM files WHERE network IS ?", {network}) + 1)
+            store.run("SELECT network, count(*) AS kept FROM files GROUP BY network ORDER BY kept DESC LIMIT 1")[0];
+        if (std::stoll(heaviest[1]) <= store.number("SELECT count(*) FROM files WHERE network = ?", {network}) + 1)
             return false;
-        const auto oldest =
-            store.run("SELECT name FROM files WHERE network IS ? ORDER BY created, rowid LIMIT 1", {heaviest[0][0]});
-        store.run("DELETE FROM records WHERE file = ?", {oldest[0][0]});
-        store.run("DELETE FROM files WHERE name = ?", {oldest[0][0]});
+        const std::string oldest =
+            store.run("SELECT name FROM files WHERE network = ? ORDER BY created LIMIT 1", {heaviest[0]})[0][0];
+        store.run("DELETE FROM records WHERE file = ?", {oldest});
+        store.run("DELETE FROM files WHERE name = ?", {oldest});
         return true;
     }
 

@@ -437,11 +437,12 @@ TEST_F(ServerTest, UploadsAndCommentsAreFewADayForAnAddressAndForItsNetwork) {
 
 TEST_F(ServerTest, AnUploadFloodFromAThousandAddressesLeavesRoomForAnHonestTransfer) {
     using namespace std::chrono;
-    // A store full of registered files, 50 from each of 100 networks, as a flood of yesterday left it.
+    // A store full of registered files, as a flood of yesterday left it: 50 from each of 98 networks, and 100 kept
+    // from before networks were marked.
     server.ask("transfers", "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
                             "INSERT INTO files (name, created, image, sender, network) "
-                            "SELECT printf('%032x', i), unixepoch() - 3600, zeroblob(10), 's' || i, 'n' || (i % 100) "
-                            "FROM n");
+                            "SELECT printf('%032x', i), unixepoch() - 3600, zeroblob(10), 's' || i, "
+                            "CASE WHEN i % 50 = 0 THEN '' ELSE 'n' || (i % 100) END FROM n");
     server.ask("transfers", "INSERT INTO records SELECT rowid, 'X', name, unixepoch() - 3600 FROM files");
     // Now 1,000 addresses, each of a network of its own, upload and register one file each, while a player transfers.
     constexpr int FLOOD = 1000, SENDERS = 4;
@@ -479,7 +480,7 @@ TEST_F(ServerTest, AnUploadFloodFromAThousandAddressesLeavesRoomForAnHonestTrans
     // Every flooding address had its one file, which pushed out one of the networks that kept the most.
     EXPECT_EQ(flooded, FLOOD);
     EXPECT_EQ(server.count("transfers", "files"), 5000);
-    EXPECT_EQ(server.ask("transfers", "SELECT count(*) FROM files WHERE network LIKE 'n%'"), "3999");
+    EXPECT_EQ(server.ask("transfers", "SELECT count(*) FROM files WHERE network = '' OR network LIKE 'n%'"), "3999");
     EXPECT_EQ(server.count("transfers", "records"), 5000);
     // And a transfer of one who keeps files for few is pushed out by none.
     EXPECT_EQ(LookUp(id, 1, honest), file);
