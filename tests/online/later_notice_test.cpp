@@ -74,4 +74,29 @@ TEST(FoodNoticeTest, ClosingWithTheFoodLowLeavesANoticeForLaterThatAFreshStartCa
     std::filesystem::remove_all(runtime);
 }
 
+TEST(FoodNoticeTest, WhereAnotherUserCouldChangeTheFolderTheGameShowsTheNoticeItselfWhileItRuns) {
+    Playthrough play({}, {});
+    int commands = 0;
+    // A runtime folder that anyone may write to.
+    const std::filesystem::path runtime = makeTemporaryFolder();
+    std::filesystem::permissions(runtime, std::filesystem::perms::all);
+    play.player.device().desktop.laterNotices = std::make_shared<LaterNotices>(
+        "fenwol", "Fenwol: Barkwise", runtime / "fenwol-notices", [&](const List<std::string>& command) {
+            commands += command.front() == "systemd-run";
+            return true;
+        });
+    play.runFile("tests/playthroughs/common/free_play.play");
+    GM->player->foodCharge = 12;
+    GM->player->lastPlayTimeSec = GP::gSys->currentTimeSec();
+
+    GM->localPushMag->Set();
+    EXPECT_EQ(commands, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(runtime));
+    engine().clock.shift(3600);
+    for (const auto& work : engine().backgroundWork) work();
+    ASSERT_EQ(engine().desktop.notifications.count(), 1);
+    EXPECT_EQ(engine().desktop.notifications[0].title, "The dogs' food has run out.");
+    std::filesystem::remove_all(runtime);
+}
+
 } // namespace
