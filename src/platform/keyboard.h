@@ -50,7 +50,7 @@ public:
     void type(std::string_view text);
     void eraseLast();
     /// What the IME is still working on, with its caret and the part it is converting (`selected` characters
-    /// from the caret), counted in characters.
+    /// from the caret), counted in characters; a caret below 0 stands at the end.
     void compose(std::string text, int caret, int selected = 0);
     /// Done takes what is being composed as typed; the others drop it.
     void finish(Status status);
