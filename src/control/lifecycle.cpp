@@ -32,7 +32,13 @@ bool Lifecycle::isEnableQuitApp() const {
     return !IsEventRunning();
 }
 
+void Lifecycle::FinishWorkInHand() {
+    // A photo whose Save was tapped goes into the album before the game that is saved and reloaded here.
+    GM->ListShotInHand();
+}
+
 void Lifecycle::ResetGameNow(bool addsNoTime) {
+    FinishWorkInHand();
     isNotAddTimer = addsNoTime;
     if (isAutoSaveOK) {
         GM->AutoSave();
@@ -42,6 +48,7 @@ void Lifecycle::ResetGameNow(bool addsNoTime) {
 }
 
 void Lifecycle::ResetGame() {
+    FinishWorkInHand();
     engine().timeScale = 1; // a whole-room photo may have stopped it
     ResetDestoryOnLoad();
     GM->deleteAllPrefabObjects();
@@ -63,6 +70,7 @@ void Lifecycle::ResetGame() {
 }
 
 void Lifecycle::ResetApp() {
+    FinishWorkInHand();
     ResetDestoryOnLoad();
     ResetDestoryOnLoadAll();
     List<NodeRef> selfKept{GM->node, SceneNode::findActive("GP"), SceneNode::findActive("DebugField")};
