@@ -139,6 +139,50 @@ INSTANTIATE_TEST_SUITE_P(AnyWayOut, SaveThenLeaveTest,
                                          LeavingCase{"Reset", false, [](Player&) { GM->ResetGameNow(); }}),
                          [](const testing::TestParamInfo<LeavingCase>& info) { return info.param.name; });
 
+TEST_F(AlbumTest, OnlyAPhotoThatCanBeOpenedAgainIsSaidToBeSaved) {
+    // A shot whose encoding comes out empty, as a stage without height gives, is not kept at all.
+    tap({"BTN_CAMERA:0", "cameraModeButtonF"});
+    GM->RoomView().bgHeight = 0;
+    tap({"BTN_CAMERA:10"});
+    expectText("could not be saved");
+    play.player.waitUntil([] { return !GM->objMG->TakenFullPhotoWindow->activeInHierarchy(); }, "the frame");
+    for (const char* path : {TEMP_PHOTO_PATH, SHARE_PHOTO_PATH}) EXPECT_FALSE(engine().files.exists(path)) << path;
+    tap({"returnButton"});
+    play.player.waitUntil(isRoomIdle, "the room");
+
+    // A share file that the game cannot read back is not saved either.
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    tap({"BTN_CAMERA:0", "BTN_CAMERA:10", "photoSaveButton"});
+    expectText("Saved in the album.");
+    tap({"closeButton", "BTN_CAMERA:10"});
+    expectText("Save");
+    engine().files.replace(SHARE_PHOTO_PATH, Bytes{1, 2, 3});
+    tap({"photoSaveButton"});
+    expectText("could not be saved");
+    EXPECT_EQ(GM->player->albumDataNumber, 1);
+    EXPECT_FALSE(engine().files.exists(PhotoPath("0001")) || engine().files.exists(ThumbnailPath("0001")));
+}
+
+class LargeScreenTest : public AlbumTest {
+protected:
+    LargeScreenTest() : AlbumTest({.width = 2160, .height = 3840}) {}
+};
+
+TEST_F(LargeScreenTest, AWholeRoomPhotoIsMadeNoLargerThanThePicturesThatTheGameReads) {
+    GM->player->roomNumber = 1;
+    play.player.start();
+    tap({"BTN_CAMERA:0", "cameraModeButtonF", "BTN_CAMERA:10", "photoSaveButton"});
+    expectText("Saved in the album.");
+
+    const GOS_Room& room = GM->RoomView();
+    const Image photo = TamLib_System::LoadPNG(PhotoPath("0000")).value();
+    EXPECT_EQ(std::max(photo.width, photo.height), Image::LONGEST_SIDE);
+    EXPECT_NEAR(static_cast<float>(photo.width) / photo.height, room.bgWidth / room.bgHeight, 0.01f);
+    EXPECT_TRUE(TamLib_System::LoadPNG(ThumbnailPath("0000")));
+    EXPECT_TRUE(LoadPhoto(0));
+}
+
 TEST_F(AlbumTest, TheWholeRoomIsPhotographedBehindAFlash) {
     tap({"BTN_CAMERA:0", "cameraModeButtonF"});
     const SpriteRenderer& flash = *GM->unloadsSOM->flashBG->bg;
