@@ -20,7 +20,10 @@ void Release(List<NodeRef>& kept) {
 } // namespace
 
 bool Lifecycle::CanResetOnLeaving() const {
-    return !isNonReset && !GM->isOnBattle && isAutoSaveOK && !IsEventRunning();
+    // The reload goes back to the room, and so starts only from there: a battle whose scene is up but that is not
+    // set up yet goes on as a battle under way does.
+    const bool isInTheRoom = GM->nowGameEvent == MAINROOM && GM->nextGameEvent == MAINROOM;
+    return isInTheRoom && !isNonReset && !GM->isOnBattle && isAutoSaveOK && !IsEventRunning();
 }
 
 bool Lifecycle::CanSaveOnQuit() const {
