@@ -79,43 +79,53 @@ TEST_P(WholeRoomTest, ThePhotoEqualsTheStage) {
 INSTANTIATE_TEST_SUITE_P(BothRooms, WholeRoomTest,
                          testing::Values(WholeRoomCase{0, 960}, WholeRoomCase{1, 960}, WholeRoomCase{0, 1200}));
 
+/// As the window does: the copy into the album is still on its way when the game is left.
+class SaveUnderWayTest : public AlbumTest {
+protected:
+    SaveUnderWayTest() : AlbumTest({.runsWorkAlong = true}) {}
+
+    void TapSaveOnASlowDisk(bool isWholeRoom) {
+        tap({"BTN_CAMERA:0"});
+        if (isWholeRoom) tap({"cameraModeButtonF"});
+        tap({"BTN_CAMERA:10"});
+        // The shot is written along with the frames, which do not wait for it.
+        for (int tries = 0; tries < 1000 && !Target("\"Save\"").isVisible(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            play.player.runFrames();
+        }
+        expectText("Save");
+        engine().files.injectFailure = [](DataFolder::Operation operation, const std::string& name) {
+            if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000")))
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return false;
+        };
+        tap({"photoSaveButton"});
+        ASSERT_TRUE(GM->IsCopyingShot());
+    }
+    void Restart() {
+        play.player.kill();
+        play.player.start();
+        play.player.waitUntil(isRoomIdle, "the room");
+    }
+};
+
 struct LeavingCase {
     const char* name;
     bool isWholeRoom;
     void (*leave)(Player&);
 };
 
-/// As the window does: the copy into the album is still on its way when the game is left.
-class SaveThenLeaveTest : public AlbumTest, public testing::WithParamInterface<LeavingCase> {
-protected:
-    SaveThenLeaveTest() : AlbumTest({.runsWorkAlong = true}) {}
-};
+class SaveThenLeaveTest : public SaveUnderWayTest, public testing::WithParamInterface<LeavingCase> {};
 
 TEST_P(SaveThenLeaveTest, APhotoWhoseSaveWasTappedIsInTheAlbum) {
-    tap({"BTN_CAMERA:0"});
-    if (GetParam().isWholeRoom) tap({"cameraModeButtonF"});
-    tap({"BTN_CAMERA:10"});
-    // The shot is written along with the frames, which do not wait for it.
-    for (int tries = 0; tries < 1000 && !Target("\"Save\"").isVisible(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        play.player.runFrames();
-    }
-    expectText("Save");
-    engine().files.injectFailure = [](DataFolder::Operation operation, const std::string& name) {
-        if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000")))
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return false;
-    };
-    tap({"photoSaveButton"});
-    ASSERT_TRUE(GM->IsCopyingShot());
+    TapSaveOnASlowDisk(GetParam().isWholeRoom);
     GetParam().leave(play.player);
+    if (!play.player.isRunning()) play.player.start();
     play.player.waitUntil(isRoomIdle, "the room");
     EXPECT_EQ(GM->player->albumDataNumber, 1);
 
     // It is in the save as well, and its number is not taken again.
-    play.player.kill();
-    play.player.start();
-    play.player.waitUntil(isRoomIdle, "the room");
+    Restart();
     ASSERT_EQ(GM->player->albumDataNumber, 1);
     EXPECT_EQ(GM->player->albumData[0], 0);
     EXPECT_EQ(GM->GetNextPhotoNumber(), "0001");
@@ -124,20 +134,22 @@ TEST_P(SaveThenLeaveTest, APhotoWhoseSaveWasTappedIsInTheAlbum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyWayOut, SaveThenLeaveTest,
-                         testing::Values(LeavingCase{"Quit", false,
-                                                     [](Player& player) {
-                                                         player.quit();
-                                                         player.start();
-                                                     }},
-                                         LeavingCase{"WholeRoomQuit", true,
-                                                     [](Player& player) {
-                                                         player.quit();
-                                                         player.start();
-                                                     }},
+                         testing::Values(LeavingCase{"Quit", false, [](Player& player) { player.quit(); }},
+                                         LeavingCase{"WholeRoomQuit", true, [](Player& player) { player.quit(); }},
+                                         LeavingCase{"Close", false,
+                                                     [](Player& player) { ASSERT_TRUE(player.close()); }},
                                          LeavingCase{"Away", false, [](Player& player) { player.goAway(60); }},
                                          LeavingCase{"WholeRoomAway", true, [](Player& player) { player.goAway(60); }},
                                          LeavingCase{"Reset", false, [](Player&) { GM->ResetGameNow(); }}),
                          [](const testing::TestParamInfo<LeavingCase>& info) { return info.param.name; });
+
+TEST_F(SaveUnderWayTest, APhotoCutOffByAKillLeavesNothingBehind) {
+    GM->AutoSave();
+    TapSaveOnASlowDisk(false);
+    Restart();
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+    EXPECT_FALSE(engine().files.exists(PhotoPath("0000")) || engine().files.exists(ThumbnailPath("0000")));
+}
 
 TEST_F(AlbumTest, OnlyAPhotoThatCanBeOpenedAgainIsSaidToBeSaved) {
     // A shot whose encoding comes out empty, as a stage without height gives, is not kept at all.
