@@ -28,8 +28,8 @@ Image Photograph(const Rect& frame, float scale = GP::g->screenScale) {
     return engine().display.render(RoomAlone(frame), Pixels(frame.width, scale), Pixels(frame.height, scale));
 }
 
-/// Writes the share file, `size` large, for a picture whose own encoding is `png`: that encoding when the picture has
-/// the size already, otherwise the picture resized and encoded. `resized` is the picture at that size, if there is one.
+/// The one rule of the share file, which is `size` large: a picture of that size is written in `png`, its own encoding,
+/// and any other is resized and encoded. `resized` hands over the picture at that size where it is made already.
 bool WriteShareFile(DataFolder& files, const Image& picture, std::span<const std::uint8_t> png, Vec2 size,
                     const Image* resized = nullptr) {
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);

@@ -90,8 +90,10 @@ void GameManager::onAppFocus(bool focused) {
 
 void GameManager::onAppQuit() {
     localPushMag->Set();
-    FinishWorkInHand();
-    if (CanSaveOnQuit()) AutoSave();
+    if (CanSaveOnQuit()) {
+        FinishWorkInHand();
+        AutoSave();
+    }
     const SaveProblem problem = SaveDataManager::LastProblem();
     // Closing now would lose what the disk refused: the first close only says so, and the next one quits.
     if (problem == SaveProblem::NONE || !unloadsSOM || std::exchange(isQuitWarned, true)) return;

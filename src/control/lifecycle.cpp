@@ -73,7 +73,6 @@ void Lifecycle::ResetGame() {
 }
 
 void Lifecycle::ResetApp() {
-    FinishWorkInHand();
     ResetDestoryOnLoad();
     ResetDestoryOnLoadAll();
     List<NodeRef> selfKept{GM->node, SceneNode::findActive("GP"), SceneNode::findActive("DebugField")};

@@ -41,7 +41,7 @@ public:
     gEvt nextCallGEvent = EVT_NULL;
 
 protected:
-    /// Ends what the player started that a soft reset, a restart or a close would drop.
+    /// Ends what the player started that a soft reset or a close would drop, and saves it.
     void FinishWorkInHand();
     /// Whether the game is at a point from which a reload loses nothing.
     bool CanResetOnLeaving() const;
