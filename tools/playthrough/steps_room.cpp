@@ -1,5 +1,7 @@
 #include "control/game_manager.h"
 #include "playthrough/playthrough.h"
+#include "room/garden_season.h"
+#include "room/room_registry.h"
 
 namespace {
 
@@ -35,5 +37,27 @@ const GameValue roomY("room_y", [](int) -> int& { return GM->player->roomPosY; }
 const GameValue roomSpeed("room_speed", [](int) -> int& { return GM->player->roomSpeed; });
 const GameValue bgmVolume("bgm_volume", [](int) -> int& { return GM->player->bgmVolume; });
 const GameValue seVolume("se_volume", [](int) -> int& { return GM->player->seVolume; });
+
+/// The season that the garden shows: 0 spring, 1 summer, 2 autumn; -1 with no room.
+const GameValue gardenSeason(
+    "garden_season",
+    [](int) {
+        const NodeRef room = GM ? GM->mainRoomObject : nullptr;
+        const Ref<GOS_GardenSeason> garden = room ? room->getInChildren<GOS_GardenSeason>() : nullptr;
+        return garden ? static_cast<int>(garden->shown) : -1;
+    },
+    nullptr);
+
+/// The season of the larger house that the guide shows: as for the garden, or -1 while it is not shown.
+const GameValue extensionSeason(
+    "extension_season",
+    [](int) {
+        const NodeRef offer = GM ? GM->objMG->RoomUpgrade : nullptr;
+        if (!offer || !offer->activeInHierarchy()) return -1;
+        const GOS_SeasonalPicture& picture = *offer->getInChildren<GOS_SeasonalPicture>();
+        const auto shown = std::ranges::find(picture.seasons, picture.target->sprite);
+        return shown == picture.seasons.end() ? -1 : static_cast<int>(shown - picture.seasons.begin());
+    },
+    nullptr);
 
 } // namespace
