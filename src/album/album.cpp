@@ -115,8 +115,17 @@ void Album::StartSavingShot() {
     isShotListed = false;
     shotDigits = GetNextPhotoNumber();
     if (shotDigits != NO_FREE_NUMBER)
-        shotCopy = BackgroundWork<bool>(
-            [files = engine().files, digits = shotDigits]() mutable { return CopyShotIn(files, digits); });
+        shotCopy = BackgroundWork<bool>([files = engine().files, digits = shotDigits]() mutable {
+            try {
+                return CopyShotIn(files, digits);
+            } catch (const std::exception& error) {
+                // Out of memory, say: the photo is not saved, and the close that waits for it still saves the game.
+                Log("Cannot copy {}: {}", PhotoPath(digits), error.what());
+                files.remove(ThumbnailPath(digits));
+                files.remove(PhotoPath(digits));
+                return false;
+            }
+        });
 }
 
 bool Album::IsCopyingShot() const {

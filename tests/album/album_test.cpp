@@ -85,6 +85,16 @@ protected:
     SaveUnderWayTest() : AlbumTest({.runsWorkAlong = true}) {}
 
     void TapSaveOnASlowDisk(bool isWholeRoom) {
+        ShowTheShot(isWholeRoom);
+        engine().files.injectFailure = [](DataFolder::Operation operation, const std::string& name) {
+            if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000")))
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return false;
+        };
+        tap({"photoSaveButton"});
+        ASSERT_TRUE(GM->IsCopyingShot());
+    }
+    void ShowTheShot(bool isWholeRoom) {
         tap({"BTN_CAMERA:0"});
         if (isWholeRoom) tap({"cameraModeButtonF"});
         tap({"BTN_CAMERA:10"});
@@ -94,13 +104,6 @@ protected:
             play.player.runFrames();
         }
         expectText("Save");
-        engine().files.injectFailure = [](DataFolder::Operation operation, const std::string& name) {
-            if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000")))
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            return false;
-        };
-        tap({"photoSaveButton"});
-        ASSERT_TRUE(GM->IsCopyingShot());
     }
     void Restart() {
         play.player.kill();
@@ -149,6 +152,32 @@ TEST_F(SaveUnderWayTest, APhotoCutOffByAKillLeavesNothingBehind) {
     Restart();
     EXPECT_EQ(GM->player->albumDataNumber, 0);
     EXPECT_FALSE(engine().files.exists(PhotoPath("0000")) || engine().files.exists(ThumbnailPath("0000")));
+}
+
+TEST_F(SaveUnderWayTest, ACopyThatThrowsIsNotSavedAndTheCloseStillSavesTheGame) {
+    const auto throwingDisk = [](DataFolder::Operation operation, const std::string& name) -> bool {
+        if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000"))) throw std::bad_alloc();
+        return false;
+    };
+    // Closed at once: the close waits for the copy and goes on to save.
+    ShowTheShot(false);
+    engine().files.injectFailure = throwingDisk;
+    GM->player->haveMoney = 1234;
+    tap({"photoSaveButton"});
+    play.player.quit();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(GM->player->haveMoney, 1234);
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+    EXPECT_FALSE(engine().files.exists(PhotoPath("0000")) || engine().files.exists(ThumbnailPath("0000")));
+
+    // Waited for on the frame: the camera says so, and the game plays on.
+    ShowTheShot(false);
+    engine().files.injectFailure = throwingDisk;
+    tap({"photoSaveButton"});
+    expectText("could not be saved");
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+    EXPECT_FALSE(GM->isErrorMainProc);
 }
 
 TEST_F(AlbumTest, OnlyAPhotoThatCanBeOpenedAgainIsSaidToBeSaved) {
