@@ -329,7 +329,13 @@ TEST_F(AlbumTest, APhotoIsSavedOnlyOnceItsListIsOnTheDisk) {
 TEST_F(AlbumTest, TheNextStartReclaimsPhotosThatTheListNeverNamed) {
     const Bytes png = Image(PHOTO_WIDTH, PHOTO_HEIGHT).encodePng();
     addPhoto(png);
-    engine().files.write(PhotoPath("0005"), png); // older than the save: a list that lost it must not take it
+    // Older than the save: photos that a list lost, which go back into it oldest first, and a thumbnail of none.
+    for (const char* digits : {"0009", "0005"}) {
+        engine().files.write(PhotoPath(digits), png);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    engine().files.write(ThumbnailPath("0005"), png);
+    engine().files.write(ThumbnailPath("0004"), png);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     GM->AutoSave();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -345,7 +351,39 @@ TEST_F(AlbumTest, TheNextStartReclaimsPhotosThatTheListNeverNamed) {
     play.player.start();
     play.player.waitUntil(isRoomIdle, "the room");
     EXPECT_EQ(engine().files.list(ALBUM_FOLDER),
-              (List<std::string>{"notes.txt", "notes.txt.tmp", "photo_image_0000.png", "photo_image_0005.png"}));
+              (List<std::string>{"notes.txt", "notes.txt.tmp", "photo_image_0000.png", "photo_image_0005.png",
+                                 "photo_image_0005_thum.png", "photo_image_0009.png"}));
+    ASSERT_EQ(GM->player->albumDataNumber, 3);
+    EXPECT_EQ(std::vector(GM->player->albumData.begin(), GM->player->albumData.begin() + 3), (std::vector{0, 9, 5}));
+    // They are in the save as well.
+    play.player.kill();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(GM->player->albumDataNumber, 3);
+}
+
+TEST_F(AlbumTest, APhotoThatAFullAlbumCannotTakeBackWaitsOnTheDisk) {
+    const Bytes png = Image(PHOTO_WIDTH, PHOTO_HEIGHT).encodePng();
+    for (int i = GM->player->GetMaxPicture(); i > 0; --i) addPhoto(png);
+    const std::string unlisted = GM->GetNextPhotoNumber();
+    engine().files.write(PhotoPath(unlisted), png);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    GM->AutoSave();
+    play.player.kill();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(GM->player->albumDataNumber, GM->player->GetMaxPicture());
+    EXPECT_TRUE(engine().files.exists(PhotoPath(unlisted)));
+
+    // Once a photo is deleted there is room for it.
+    GM->DeletePhotoData(GM->player->albumData[0]);
+    GM->RemovePhotoFromAlbum(GM->player->albumData[0]);
+    GM->AutoSave();
+    play.player.kill();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    ASSERT_EQ(GM->player->albumDataNumber, GM->player->GetMaxPicture());
+    EXPECT_EQ(GM->player->albumData[GM->player->albumDataNumber - 1], std::stoi(unlisted));
 }
 
 TEST_F(AlbumTest, AFullAlbumReachesItsLastPhotoAndSurvivesBadFiles) {
