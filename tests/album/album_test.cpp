@@ -220,6 +220,24 @@ TEST_F(LargeScreenTest, AWholeRoomPhotoIsMadeNoLargerThanThePicturesThatTheGameR
     const Image photo = TamLib_System::LoadPNG(PhotoPath("0000")).value();
     EXPECT_EQ(std::max(photo.width, photo.height), Image::LONGEST_SIDE);
     EXPECT_NEAR(static_cast<float>(photo.width) / photo.height, room.bgWidth / room.bgHeight, 0.01f);
+    // The tiles meet edge to edge at a scale that does not come out even: no row or column is left unpainted.
+    const int channels = static_cast<int>(photo.pixels.count()) / (photo.width * photo.height);
+    const auto isBlank = [&](int x, int y) {
+        const std::uint8_t* pixel = &photo.pixels[(y * photo.width + x) * channels];
+        return std::all_of(pixel, pixel + channels, [](std::uint8_t value) { return value == 0; });
+    };
+    const auto isBlankRow = [&](int y) {
+        for (int x = 0; x < photo.width; ++x)
+            if (!isBlank(x, y)) return false;
+        return true;
+    };
+    const auto isBlankColumn = [&](int x) {
+        for (int y = 0; y < photo.height; ++y)
+            if (!isBlank(x, y)) return false;
+        return true;
+    };
+    for (int y : {0, photo.height - 1}) EXPECT_FALSE(isBlankRow(y)) << "row " << y;
+    for (int x : {0, photo.width - 1}) EXPECT_FALSE(isBlankColumn(x)) << "column " << x;
     EXPECT_TRUE(TamLib_System::LoadPNG(ThumbnailPath("0000")));
     EXPECT_TRUE(LoadPhoto(0));
 }
