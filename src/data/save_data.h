@@ -42,6 +42,7 @@ class SaveData {
 public:
     static constexpr int SDATA_VERSION = 12;
     static constexpr int IMAGE_SIZE = 70000;
+    static constexpr int SECTIONS_END = 66838; ///< where the last section ends; the rest of the image is zero
     static constexpr int ALBUM_MAX = 240;
     static constexpr int NOBODY = -1; ///< the equipper of what no dog wears
     static constexpr int DEFAULT_ROOM_POSITION = -1;
