@@ -191,6 +191,17 @@ TEST_F(SaveFileTest, AFileCutShortGivesWayToAWholeBackupAndStaysUntilTheNextSave
         files.write("savedata.bin", cut);
         EXPECT_EQ(MoneyAfterRestart(), length >= PURSE_END ? 8 : 0);
     }
+
+    // A backup that cannot be read is named, rather than passed over and removed by the next save.
+    files.write("savedata.bin", Bytes(newer.begin(), newer.begin() + 20000));
+    files.write("savedata.bin.bak", older);
+    files.injectReadError = [](const std::string& name) { return name == "savedata.bin.bak" ? EACCES : 0; };
+    ColdStart();
+    GM->LoadGameSaveData();
+    EXPECT_TRUE(GM->isNoSaveData);
+    ASSERT_TRUE(SaveDataManager::unreadable);
+    EXPECT_EQ(SaveDataManager::unreadable->path, files.pathOf("savedata.bin.bak").string());
+    files.injectReadError = nullptr;
 }
 
 TEST_F(SaveFileTest, AFileOfZerosGivesWayToTheBackupStaysUntilTheNextSaveAndIsNoGameWithoutOne) {
