@@ -128,7 +128,8 @@ public:
     void setSaveData();
     /// Encodes the record and the characters into `savedata`.
     const Bytes& DataToBinary();
-    /// Decodes as much as the image's version holds. A short image counts as padded with zeros.
+    /// Decodes as much as the image's version holds; a version that cannot have written the image counts as the
+    /// current one. A short image counts as padded with zeros.
     void BinaryToData(std::span<const std::uint8_t> image, bool isNotLoadAlbumData);
     /// For an image from outside: it is whole, and no count in it is past its table's end. Changes nothing.
     static bool IsSoundImage(std::span<const std::uint8_t> image);
