@@ -78,17 +78,24 @@ TEST(UnreadableSave, ANewerGameThatCannotBeReadIsNamedBesideAnOlderBackupAndNoth
     // As an older build's save leaves them when it is cut off after its backup is made.
     files.write(SaveDataManager::fileNameBackup, older);
     const std::filesystem::path main = files.pathOf(SaveDataManager::fileName);
-    std::filesystem::permissions(main, std::filesystem::perms::none);
-
+    const auto startRefused = [&] {
+        std::filesystem::permissions(main, std::filesystem::perms::none);
+        player.start();
+        // Whoever may read anything is refused as anyone else would be.
+        if (::geteuid() == 0)
+            engine().files.injectReadError = [](const std::string& name) {
+                return name == SaveDataManager::fileName ? EACCES : 0;
+            };
+    };
+    const auto makeReadable = [&] {
+        std::filesystem::permissions(main, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (player.isRunning()) engine().files.injectReadError = nullptr;
+    };
     const auto told = [&] {
         player.waitUntil([] { return containsText(messageText(), "The save file cannot be read."); }, "the word");
     };
-    player.start();
-    // Whoever may read anything is refused as anyone else would be.
-    if (::geteuid() == 0)
-        engine().files.injectReadError = [](const std::string& name) {
-            return name == SaveDataManager::fileName ? EACCES : 0;
-        };
+
+    startRefused();
     told();
     // Tapped through, it is read again and told again; left and closed, the game saves nothing over either file.
     PagesUntil(player, "try again");
@@ -97,20 +104,14 @@ TEST(UnreadableSave, ANewerGameThatCannotBeReadIsNamedBesideAnOlderBackupAndNoth
     player.goAway(3600);
     told();
     player.quit();
-    EXPECT_EQ(files.read(SaveDataManager::fileNameBackup, SaveData::IMAGE_SIZE), older);
-    std::filesystem::permissions(main, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    makeReadable();
     EXPECT_EQ(files.read(SaveDataManager::fileName, SaveData::IMAGE_SIZE), newer);
+    EXPECT_EQ(files.read(SaveDataManager::fileNameBackup, SaveData::IMAGE_SIZE), older);
 
     // Made readable, the newer game is played.
-    std::filesystem::permissions(main, std::filesystem::perms::none);
-    player.start();
-    if (::geteuid() == 0)
-        engine().files.injectReadError = [](const std::string& name) {
-            return name == SaveDataManager::fileName ? EACCES : 0;
-        };
+    startRefused();
     told();
-    std::filesystem::permissions(main, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    engine().files.injectReadError = nullptr;
+    makeReadable();
     PagesUntil(player, "try again");
     player.tapAt(idlePoint());
     player.waitUntil(isRoomUp, "the room");
