@@ -6,9 +6,29 @@ from tools.content import eventfile
 from .project import ProjectTest
 
 STORY = "scripts/evt02_event/story.evs"
+
+def face(moods, coat=""):
+    """A face template with that many moods, each a large and a window picture."""
+    pictures = [f"{{name: {form}{mood}}}" for form in ("face", "window") for mood in range(moods)]
+    faces = ", ".join(f"'@face{mood}'" for mood in range(moods))
+    windows = ", ".join(f"'@window{mood}'" for mood in range(moods))
+    return f"GOS_EVENT_FACE: {{faces: [{faces}], windows: [{windows}]}}\nchildren: [{', '.join(pictures)}]"
+
+
 WORLD = {
     "flags/a.yaml": "A: 5\nB: 6\nC: 7\nHUGE: 6400",
-    "scripts/speakers.yaml": "guide: {title: {ja: 案内, en: Guide}, face: old}\nnarrator: {}",
+    "scripts/speakers.yaml": """
+        guide: {title: {ja: 案内, en: Guide}, face: old}
+        toad: {title: {ja: がま, en: Toad}, face: toad}
+        dog: {title: {ja: 犬, en: Dog}, face: dog}
+        granny: {title: {ja: おばあ, en: Granny}}
+        narrator: {}
+    """,
+    "prefabs/chara/chara_old.yaml": face(3),
+    "prefabs/chara/chara_toad.yaml": face(1),
+    # A coat that lacks a mood takes it from the face in every coat.
+    "prefabs/chara/chara_dog.yaml": face(3),
+    "prefabs/chara/chara_doga.yaml": face(2),
 }
 
 
@@ -76,7 +96,6 @@ class ScriptTest(ProjectTest):
             "label again\ngoto again": "0000 0002 01 0000",
             "let p[1] = -2\nlet t[2] = p[1]": "000d 0001 fffffffe 0010 0002 0001",
             "add t[3] 1 max=9": "0014 0003 00000001 ffff8000 00000009",
-            "talk_number t[31] 420 y=-20": "0449 001f 01a4 ffec",
             "wait_until not A": "0002 02 0000 0000 0002 01 0005",
             "start S": "0006 0000 000153 0000",
             "label yes\nlabel no\nchoose no yes": "03f4 0002 02 01",
@@ -134,6 +153,26 @@ class ScriptTest(ProjectTest):
         more = b"\x00\x16" + string("案内") + string("二%w%F")
         self.assertEqual(self.read()[1], first + b"\x04\x18\x00\x02" + more + face_off + b"\0\1")
 
+    def test_a_face_with_one_mood_shows_it_for_a_line_that_names_none(self):
+        self.build({STORY: script("toad left: あ | A\nguide: い | B")})
+        code = self.read()[1]
+        self.assertIn(string("がま<face200>toad"), code)
+        self.assertIn(string("案内<face1>old"), code)
+
+    def test_whoever_has_a_name_shows_a_face_but_in_battle(self):
+        self.build({"scripts/evt03_btevent/a.evs": script("granny: あ | A")})
+        self.check_refusals(
+            STORY,
+            [
+                (script("granny: あ | A"), 2, "'granny' has a name but no face"),
+                (script("toad happy: あ | A"), 2, "no 'happy' mood; it has troubled"),
+                (script("dog happy: あ | A"), 2, "no 'happy' mood; it has troubled, calm"),
+                (script("face toad calm"), 2, "no 'calm' mood"),
+            ],
+        )
+        self.build({STORY: None, "prefabs/chara/chara_toad.yaml": None})
+        self.check_refusals(STORY, [(script("toad: あ | A"), 2, "unknown face template")])
+
     def test_refusals(self):
         cases = [
             ("sund select", 2, "did you mean 'sound'"),
@@ -144,9 +183,8 @@ class ScriptTest(ProjectTest):
             ("give_money 32768", 2, "must be -32768 to 32767"),
             ("quake", 2, "takes level"),
             ("quake 1 2", 2, "takes level"),
-            ("talk_number 5 0 0", 2, "is a variable, t[0] to t[31]"),
-            ("talk_number p[1] 0 0", 2, "is a variable, t[0] to t[31]"),
-            ("talk_number t[32] 0 0", 2, "must be 0 to 31"),
+            ("let t[32] = 1", 2, "must be 0 to 31"),
+            ("let t[1] = p[32]", 2, "must be 0 to 31"),
             ("fade black speed=2", 2, "takes level [step=8]"),
             ("goto nowhere", 2, "unknown label"),
             ("run NONE", 2, "unknown script"),
