@@ -58,11 +58,13 @@ TEST_F(DamagedSaveTest, ThousandImagesWithFlippedBitsStillLoad) {
     EXPECT_GT(roomsReached, 500);
 }
 
-/// What makes a collect-mode game the player's: its mode, its purse and its visitors.
+/// What makes a collect-mode game the player's: its mode, its purse, and its visitors with the gloss of their coats.
 std::vector<int> CollectGame() {
     const SaveData& save = *GM->player;
-    const auto joined = std::ranges::count_if(GM->atDogStatus, [](const AtDogStatus& dog) { return dog.isJoin; });
-    return {save.gameMode, save.haveMoney, save.haveToku, static_cast<int>(joined)};
+    std::vector<int> game{save.gameMode, save.haveMoney, save.haveToku};
+    for (const AtDogStatus& dog : GM->atDogStatus)
+        if (dog.isJoin) game.push_back(dog.keduya);
+    return game;
 }
 
 TEST(DamagedSaveVersion, ACollectGameWhoseVersionByteSaysAnOlderLayoutComesBackTheSame) {
@@ -77,7 +79,7 @@ TEST(DamagedSaveVersion, ACollectGameWhoseVersionByteSaysAnOlderLayoutComesBackT
     ASSERT_TRUE(WaitForTheRoomOrAQuestion(player));
     const std::vector<int> before = CollectGame();
     ASSERT_EQ(before[0], GAME_MODE_COLLECT);
-    ASSERT_GT(before[3], 0);
+    ASSERT_GT(before.size(), 3u);
     // The low byte of the version, and the high one, which makes it negative.
     for (const auto& [at, value] : {std::pair{55, 0}, {55, 5}, {55, 10}, {55, 11}, {52, 0xFF}}) {
         SCOPED_TRACE(fmt::format("byte {} = {}", at, value));
