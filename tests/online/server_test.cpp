@@ -279,13 +279,14 @@ TEST_F(ServerTest, AFloodOfMissesFromNewAddressesLocksOutNoHonestPlayer) {
     for (auto& sender : senders) EXPECT_EQ(sender.get(), 0);
     ASSERT_LT(steady_clock::now() - start, 60s);
 
-    // The guard still holds for those who missed a few times.
+    // The guard still holds for those who missed, and for the /24s they missed from, 127.0.3.0 to 127.0.46.0: an
+    // address of theirs that has missed once is refused now.
     const int spent = FIRST + FLOOD - 1;
-    for (int miss = 1; miss < 3; ++miss) EXPECT_EQ(LookUp(std::to_string(miss), 100'000, spent), "0");
+    EXPECT_EQ(LookUp("1", 100'000, spent), "HTTP 429");
     EXPECT_EQ(LookUp(id, 1, spent), "HTTP 429");
-    // Players who arrive now, each from an address that has not missed, are not refused: an earlier code, its file,
+    // Players who arrive now, each from a network that has not missed, are not refused: an earlier code, its file,
     // and a whole new transfer. A player who mistypes the code first still has it.
-    const int fresh = FIRST + FLOOD + 10;
+    const int fresh = InNetwork(100, 0);
     std::string typo = id;
     typo.back() = typo.back() == '9' ? '8' : char(typo.back() + 1);
     EXPECT_EQ(LookUp(typo, 1, fresh), "0");
