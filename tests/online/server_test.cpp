@@ -219,8 +219,10 @@ TEST_F(ServerTest, WrongCodesFromAHundredAddressesFindNothing) {
     for (int guess = 0; guess < 3000; ++guess)
         answeredForAll += LookUp(std::to_string(guess + 1'000'000), 1000 + guess, 2 + guess % 100) != "HTTP 429";
     EXPECT_EQ(answeredForOne + answeredForAll, 1000);
-    // Player 2, from an address that has not missed, still gets in at the first try.
-    EXPECT_EQ(LookUp(other, 2), file);
+    // Player 2, from a network that has not missed, still gets in at the first try; its own network, which the
+    // stranger's addresses share, has to wait while the server's budget is spent.
+    EXPECT_EQ(LookUp(other, 2, InNetwork(0, 0)), file);
+    EXPECT_EQ(LookUp(other, 2), "HTTP 429");
 }
 
 TEST_F(ServerTest, StrangersWhoKnowAUserIdHaveAFewGuessesEachAndNeverLockOutItsOwner) {
