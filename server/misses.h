@@ -33,14 +33,16 @@ struct MissLimits {
 /// networks a stranger has at most min(30 n, 4,320 + 3 n) tries at one user ID a day while these misses are
 /// remembered. They are forgotten once `pairs` (100,000) misses on other user IDs have come since, and those come
 /// slowly: 1,000 in ten minutes from anywhere, and beyond that, while the server's budget is spent, 30 from each wide
-/// network. So in the three days that a code lasts, a stranger makes it forget at most 4 + 0.13 n times, and each time
-/// gains at most 30 + 3 n tries. A code is one of 2^31: his odds of finding it are at most 210 / 2^31 (1 in 10 million)
-/// from one network, 1 in 110,000 from 100 and 1 in 5,000 from 1,000. That is enough for a game's save, which is all
-/// that a code opens; a stranger who has ten thousand networks and more, and spends them all on one user ID, can find
-/// it.
+/// network. So in the three days that a code lasts, a stranger makes it forget at most f = 4 + 0.13 n times, each of
+/// which gives every network its tries afresh, and he has at most min(30 n (3 + f), 12,960 + 9 n + (30 + 3 n) f) tries.
+/// A code is one of 2^31: his odds of finding it are at most 210 / 2^31 (1 in 10 million) from one network, 1 in
+/// 110,000 from 100 and 1 in 5,000 from 1,000. That is enough for a game's save, which is all that a code opens; a
+/// stranger who has ten thousand networks and more, and spends them all on one user ID, can find it.
 ///
-/// The player whose code it is never waits for the strangers: his network has not missed on his user ID, so his
-/// tries are answered however many others have missed on it, and he has 3 even after their 30 were spent.
+/// The player whose code it is never waits for strangers elsewhere: his network has not missed on his user ID, so his
+/// tries are answered however many others have missed on it, and he has 3 even after their 30 were spent. One who
+/// shares his network can make him wait: a day, by missing on his user ID, or ten minutes, by missing 30 times while
+/// the server's budget is spent.
 ///
 /// The whole server has a budget of misses too. While it is spent, only an address that has missed a few times
 /// lately, or one of a wide network that has missed 30 times, is refused: that slows a stranger who tries many user IDs
