@@ -48,16 +48,22 @@ const GameValue gardenSeason(
     },
     nullptr);
 
-/// The season of the larger house that the guide shows: as for the garden, or -1 while it is not shown.
+/// The season of the first seasonal picture in view under a node: as for the garden, or -1 while none is shown.
+int SeasonInView(const NodeRef& node) {
+    if (!node || !node->activeInHierarchy()) return -1;
+    for (const Ref<GOS_SeasonalPicture>& picture : node->getAllInChildren<GOS_SeasonalPicture>()) {
+        if (!picture->node->activeInHierarchy()) continue;
+        const auto shown = std::ranges::find(picture->seasons, picture->target->sprite);
+        return shown == picture->seasons.end() ? -1 : static_cast<int>(shown - picture->seasons.begin());
+    }
+    return -1;
+}
+
+/// The season of the larger house that the guide shows.
 const GameValue extensionSeason(
-    "extension_season",
-    [](int) {
-        const NodeRef offer = GM ? GM->objMG->RoomUpgrade : nullptr;
-        if (!offer || !offer->activeInHierarchy()) return -1;
-        const GOS_SeasonalPicture& picture = *offer->getInChildren<GOS_SeasonalPicture>();
-        const auto shown = std::ranges::find(picture.seasons, picture.target->sprite);
-        return shown == picture.seasons.end() ? -1 : static_cast<int>(shown - picture.seasons.begin());
-    },
-    nullptr);
+    "extension_season", [](int) { return SeasonInView(GM ? GM->objMG->RoomUpgrade : nullptr); }, nullptr);
+/// The season of the garden on the page of a game mode, in the room's chooser.
+const GameValue modeSeason(
+    "mode_season", [](int) { return SeasonInView(SceneNode::findActive("SelectGameModeInGame")); }, nullptr);
 
 } // namespace

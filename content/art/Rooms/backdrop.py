@@ -28,5 +28,4 @@ def pictures():
             size = PANEL_WIDTH + 2 * OVERLAP, FRONT - CEILING
             yield seasonal(f"backdrop_{index}", season), picture(left, CEILING, *size, *drawing, anchored=False)
         yield seasonal("extension_preview", season), postcard(drawing, 0, -60, 0.2)
-    # The game's first page, before any story.
-    yield "Rooms/veranda_view", postcard([*garden(), *room()], 680, -420, 0.42)
+        yield seasonal("veranda_view", season), postcard(drawing, 680, -420, 0.42)
