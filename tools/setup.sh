@@ -9,7 +9,6 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing: ${missing[*]}"
     if ((EUID != 0)); then
         command -v sudo >/dev/null || {
             tell_root_command "there is no sudo here" "${missing[@]}"
@@ -17,6 +16,7 @@ install_packages() {
         }
         as_root=(sudo)
     fi
+    echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}" || {
         ((EUID == 0)) || tell_root_command "they could not be installed through sudo" "${missing[@]}"
