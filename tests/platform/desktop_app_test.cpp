@@ -107,14 +107,16 @@ TEST_F(DesktopAppTest, AFailureBeforeTheWindowIsShownInABox) {
 }
 
 TEST_F(DesktopAppTest, WithNoDisplayItSaysSoAndEndsUnlessADriverIsAskedForByName) {
-    const UnsetVariables noDisplay({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    const UnsetVariables noDisplay({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
     EXPECT_EQ(RunAtMostFor(std::chrono::seconds(10)), EXIT_FAILURE);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("No display was found"), std::string::npos) << shown[0];
 
-    // Asked for by name, a driver that shows nothing is used.
+    // Asked for by name, a driver that shows nothing is used. The game plays into silence, too, so that no sound
+    // server's client leaves a folder of its own in the temporary one.
     shown.clear();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(RunAtMostFor(std::chrono::seconds(1)), EXIT_SUCCESS);
     EXPECT_EQ(shown, std::vector<std::string>());
 }
