@@ -21,7 +21,9 @@ class SetupTest(unittest.TestCase):
 
     def run_setup(self, call):
         """Runs a function of the set-up as ./play would, as a user who is not root."""
-        user = ["/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+        # Root plays such a user, one who may still read the checkout wherever root keeps it.
+        user = ["/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                "--inh-caps=+dac_read_search", "--ambient-caps=+dac_read_search"] if os.geteuid() == 0 else []
         script = f"set -euo pipefail; source {REPOSITORY}/tools/setup.sh; {call}"
         return subprocess.run(user + ["/bin/bash", "-c", script, "./play"], cwd=self.folder,
                               env={"PATH": str(self.bin)}, capture_output=True, text=True)
