@@ -48,7 +48,7 @@ build() {
 $folder/ holds files that are not yours (from running ./$(basename "$0") as root?), so you cannot build in it.
 Remove it as root, and ./$(basename "$0") builds it anew:
 
-    rm -rf $PWD/$folder
+    rm -rf $(printf %q "$PWD/$folder")
 
 TEXT
         return 1
