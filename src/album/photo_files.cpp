@@ -23,6 +23,10 @@ std::string ThumbnailPath(const std::string& digits) {
     return PhotoPath(digits + "_thum");
 }
 
+bool WritePng(DataFolder& files, const std::string& path, std::span<const std::uint8_t> png) {
+    return !png.empty() && files.replace(path, png);
+}
+
 SpriteRef LoadPhoto(int photoNumber) {
     constexpr int WIDEST = 900;
     std::optional<Image> photo = TamLib_System::LoadPNG(PhotoPath(PhotoDigits(photoNumber)));

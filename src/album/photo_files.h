@@ -16,6 +16,11 @@ std::string PhotoFileName(const std::string& digits);
 std::string PhotoPath(const std::string& digits);
 std::string ThumbnailPath(const std::string& digits);
 
+class DataFolder;
+
+/// Writes a PNG-encoded picture. False, with nothing written, for an encoding that came out empty.
+bool WritePng(DataFolder& files, const std::string& path, std::span<const std::uint8_t> png);
+
 /// Null when the file is gone or broken. A whole-room photo is made no larger than the screen can show.
 SpriteRef LoadPhoto(int photoNumber);
 

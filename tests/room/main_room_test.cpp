@@ -375,8 +375,6 @@ TEST_F(MainRoomTest, ThePickedGoodsSaysWhichSpotItNeeds) {
     EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge")); // food takes no spot
 }
 
-} // namespace
-
 TEST_F(MainRoomTest, TheGuideHasTheLastWordAsSoonAsTheEndIsTappedAway) {
     Do("join_dog 1 2 3");
     Do("script evt02_event X_CLOSING 1");
@@ -400,3 +398,5 @@ TEST_F(MainRoomTest, TheGuideHasTheLastWordAsSoonAsTheEndIsTappedAway) {
     player.talk();
     EXPECT_TRUE(play.holds({"flag", "STORY_FINISHED"}));
 }
+
+} // namespace
