@@ -24,8 +24,8 @@ DrawList RoomAlone(const Rect& frame) {
     return list;
 }
 
-Image Photograph(const Rect& frame, float scale = GP::g->screenScale) {
-    return engine().display.render(RoomAlone(frame), Pixels(frame.width, scale), Pixels(frame.height, scale));
+Image Photograph(const Rect& frame) {
+    return engine().display.render(RoomAlone(frame), Pixels(frame.width), Pixels(frame.height));
 }
 
 /// The one rule of the share file, which is `size` large: a picture of that size is written in `png`, its own encoding,
@@ -102,7 +102,11 @@ FrameTask GOS_PhotoCamera::ReadScreenFullTask(Rect frame, int tile) {
     frame.height = std::min(frame.height, GP::g->screenHeight);
     const Rect& place = GM->photoSplitData[tile];
     const float scale = GM->fullPhotoScale;
-    fullPhotoTexture.paste(Photograph(frame, scale), Pixels(place.x, scale), std::max(0, Pixels(place.y, scale)));
+    const int left = Pixels(place.x, scale), top = Pixels(place.y, scale);
+    // A tile reaches the next one's edge however the scale rounds, so that no row or column between them is left out.
+    const int width = std::max(Pixels(frame.width, scale), Pixels(place.x + frame.width, scale) - left);
+    const int height = std::max(Pixels(frame.height, scale), Pixels(place.y + frame.height, scale) - top);
+    fullPhotoTexture.paste(engine().display.render(RoomAlone(frame), width, height), left, std::max(0, top));
 }
 
 void GOS_PhotoCamera::CreateShotFull(PhotoShape ssize) {
