@@ -54,3 +54,6 @@ public:
 
 /// Draws in memory, and only when asked to render.
 std::unique_ptr<Display> makeOffscreenDisplay(int width, int height);
+/// A window of that size that shows the screen as the game's own does, with the same renderer; for timing what a
+/// player sees. It needs a display, and keeps the video system open while it lives.
+std::unique_ptr<Display> makeWindowDisplay(const std::string& title, Vec2 screen, Vec2 windowSize);

@@ -5,7 +5,8 @@
 /// A resizable window that keeps the phone's screen, whole, in its middle.
 class Window final : public Display {
 public:
-    Window(const std::string& title, Vec2 screen);
+    /// Without a size, one that suits the display.
+    Window(const std::string& title, Vec2 screen, std::optional<Vec2> size = std::nullopt);
 
     Vec2 screenSize() const override { return screen; }
     void show(const DrawList& list) override;
