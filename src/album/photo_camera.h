@@ -38,7 +38,7 @@ public:
     void CreateShotFull(PhotoShape ssize);
     /// Saves the share file in the album; `isSavedToAlbum` tells how it went once `isPhotoSaving` is false.
     void SaveToAlbum();
-    /// Makes the share file from an album photo.
+    /// Makes the share file from an album photo, off the frame: `isPhotoSaving` until it is written.
     void CreateSharePhoto(const std::string& pngName);
     static bool SaveTextureToFile(const Image& picture, const std::string& filePath);
     static Image ResizeTexture(const Image& picture, int newWidth, int newHeight) {
@@ -79,6 +79,7 @@ private:
     FrameTask ReadScreenFullTask(Rect frame, int tile);
     FrameTask CreateFullPhotoTask(PhotoShape ssize);
     FrameTask SaveToAlbumTask();
+    FrameTask CreateSharePhotoTask(std::string pngName);
     void ShowPreview(const SpriteRef& preview, PhotoShape shape);
     void ShowShutter(bool isClosed);
     /// Encodes the shot and writes the camera's two files: the shot, and the share file from `share`, which is the shot

@@ -165,13 +165,21 @@ bool GOS_PhotoCamera::SaveTextureToFile(const Image& picture, const std::string&
 
 void GOS_PhotoCamera::CreateSharePhoto(const std::string& pngName) {
     lastShareImgPath.clear();
-    const std::string sourcePath = ALBUM_FOLDER + pngName;
-    const Bytes png = engine().files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
-    const std::optional<Image> source = Image::decodePng(png);
-    if (!source) return Log("Cannot read {}", sourcePath);
+    isPhotoSaving = true;
+    startTask(CreateSharePhotoTask(pngName));
+}
 
-    const bool isRightSize = source->width == PHOTO_WIDTH && source->height == PHOTO_HEIGHT;
-    if (isRightSize ? engine().files.replace(SHARE_PHOTO_PATH, png)
-                    : SaveTextureToFile(ResizeTexture(*source, PHOTO_WIDTH, PHOTO_HEIGHT), SHARE_PHOTO_PATH))
-        lastShareImgPath = engine().files.pathOf(SHARE_PHOTO_PATH);
+FrameTask GOS_PhotoCamera::CreateSharePhotoTask(std::string pngName) {
+    const Finally done{[this] { isPhotoSaving = false; }};
+    // A whole room is decoded, scaled down and encoded again: far more than a frame's time.
+    BackgroundWork<bool> written([files = engine().files, sourcePath = ALBUM_FOLDER + pngName]() mutable {
+        const Bytes png = files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
+        const std::optional<Image> source = Image::decodePng(png);
+        if (!source) return false;
+        if (source->width == PHOTO_WIDTH && source->height == PHOTO_HEIGHT) return files.replace(SHARE_PHOTO_PATH, png);
+        return files.makeFolder(ALBUM_FOLDER) &&
+               files.replace(SHARE_PHOTO_PATH, ResizeTexture(*source, PHOTO_WIDTH, PHOTO_HEIGHT).encodePng());
+    });
+    co_await waitUntil([&] { return written.ready(); });
+    TakeShotFiles(written.take());
 }
