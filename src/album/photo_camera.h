@@ -12,6 +12,8 @@ class GOS_Room;
 class GOS_PhotoCamera : public PrefabObject {
 public:
     static constexpr float defWidth = PHOTO_WIDTH, defHeight = PHOTO_HEIGHT, hiritu = defWidth / defHeight;
+    /// About what a renderer without a graphics card makes ready in a quarter of a frame's time.
+    static constexpr float PREPARED_PIXELS_PER_FRAME = 400'000;
     static constexpr float minWidth = 400, maxWidth = 800, minHeight = minWidth / hiritu, maxHeight = maxWidth / hiritu;
 
     void begin() override;
@@ -31,8 +33,9 @@ public:
     // Shots, in photo_camera_shots.cpp. After each, `lastShareImgPath` is empty if no picture came of it.
     void PreToTake();
     void TakeScreenShot();
-    /// Loads a few more of the pictures that a photo of the area will show; true once it has them all.
-    static bool PreparePictures(const Rect& area);
+    /// Loads a few more of the pictures that a photo of the area will show; true once it has them all. A photo is drawn
+    /// at its own scale, which may not be the window's, and so needs pictures that the screen does not.
+    static bool PreparePictures(const Rect& area, float mostPixels = PREPARED_PIXELS_PER_FRAME);
     void TakeScreenShotFull_SetBase(float photoWidth, float photoHeight);
     void TakeScreenShotFull(int takeCount);
     void CreateShotFull(PhotoShape ssize);

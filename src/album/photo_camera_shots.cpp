@@ -70,10 +70,8 @@ FrameTask GOS_PhotoCamera::ReadScreenTask(Rect frame) {
     TakeShotFiles(written.take());
 }
 
-bool GOS_PhotoCamera::PreparePictures(const Rect& area) {
-    // About what the software renderer can make ready in a frame without holding it up.
-    constexpr float PIXELS_PER_FRAME = 1'500'000;
-    return engine().display.prepare(RoomAlone(area), Pixels(area.width), Pixels(area.height), PIXELS_PER_FRAME);
+bool GOS_PhotoCamera::PreparePictures(const Rect& area, float mostPixels) {
+    return engine().display.prepare(RoomAlone(area), Pixels(area.width), Pixels(area.height), mostPixels);
 }
 
 void GOS_PhotoCamera::TakeScreenShotFull_SetBase(float photoWidth, float photoHeight) {

@@ -175,6 +175,26 @@ TEST_F(AlbumTest, AnAlbumPhotoIsReadAndSharedOffTheFrame) {
     }
 }
 
+/// A window half the size of the screen, as the game opens on most displays: photos are drawn at twice its scale.
+struct HalfSizeWindow {
+    HalfSizeWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+};
+
+class WindowedAlbumTest : private HalfSizeWindow, public AlbumTest {
+protected:
+    WindowedAlbumTest() : AlbumTest({.width = 1080, .height = 1920, .window = Vec2(540, 960)}) {}
+};
+
+TEST_F(WindowedAlbumTest, TheFirstShutterFindsThePicturesOfItsPhotoReady) {
+    tap({"BTN_CAMERA:0"});
+    engine().draw();
+    play.player.runFrames(60);
+    // Anywhere on the screen; a budget of nothing still loads one picture, and then says whether that was the last.
+    const GOS_PhotoCamera& camera = *GM->objMG->fCamera;
+    for (const Vec2 at : {Vec2(-300, 700), Vec2(0, 0), Vec2(300, -700)})
+        EXPECT_TRUE(GOS_PhotoCamera::PreparePictures(Rect::around(at, camera.GetPhotoRect().size()), 0)) << at.x;
+}
+
 TEST_F(AlbumTest, TheShutterButtonKeepsOffTheFrame) {
     tap({"BTN_CAMERA:0"});
     const GOS_PhotoCamera& camera = *GM->objMG->fCamera;

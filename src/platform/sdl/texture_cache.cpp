@@ -47,9 +47,11 @@ void paintWhite(Image& image) {
 
 } // namespace
 
-bool TextureCache::has(const SpriteRef& sprite, float scale, Style style) const {
+bool TextureCache::has(const SpriteRef& sprite, float scale, Style style) {
     const auto found = entries.find({sprite.get(), halvingsFor(scale), style});
-    return found != entries.end() && !found->second.sprite.expired();
+    if (found == entries.end() || found->second.sprite.expired()) return false;
+    found->second.lastUsedFrame = frame;
+    return true;
 }
 
 float TextureCache::pixelsOf(const Sprite& sprite) {

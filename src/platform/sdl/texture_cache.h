@@ -19,7 +19,8 @@ public:
 
     /// `scale` is in screen pixels for each design pixel. Valid until endFrame.
     const Texture& find(const SpriteRef& sprite, float scale, Style style);
-    bool has(const SpriteRef& sprite, float scale, Style style) const;
+    /// Whether `find` would find it ready. One that is there counts as used, so that what is made ready ahead stays.
+    bool has(const SpriteRef& sprite, float scale, Style style);
     /// What making a sprite's texture costs, about, as the pixels that it decodes at most; setting a picture up costs
     /// as much as some thousands more.
     static float pixelsOf(const Sprite& sprite);
