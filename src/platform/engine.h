@@ -123,6 +123,9 @@ public:
     // From the window, or from a test.
     void runFrame();
     void draw();
+    /// Loads some of the pictures that drawing the scene as it is will need, until about `mostPixels` pixels of them
+    /// are, so that a screen that comes up behind a cover shows at once. True once none is missing.
+    bool prepareDrawing(float mostPixels);
     /// Sends the focus and pause callbacks. No frames run in the background.
     void setInBackground(bool background);
     bool inBackground() const { return isInBackground; }

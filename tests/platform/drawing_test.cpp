@@ -58,6 +58,27 @@ TEST_F(DrawingTest, PreparingLoadsThePicturesAFewAtATime) {
     EXPECT_TRUE(running.display.prepare(list, 600, 200, 1e9f));
 }
 
+TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNotLoadedUntilItClears) {
+    for (const float x : {-200.f, 200.f}) square({1, 0, 0}, {x, 0, 0});
+    const Rect view = Rect::around({}, {600, 200});
+    const Ref<MeshRenderer> cover = SceneNode::create("cover")->add<MeshRenderer>();
+    cover->vertices = {{-301, -101}, {301, -101}, {-301, 101}, {301, 101}};
+    cover->triangles = {0, 2, 3, 0, 1, 3};
+    cover->node->localPosition.z = -10;
+    const auto missing = [&] {
+        running.display.show(buildDrawList(running.scene, view));
+        // A budget smaller than any picture loads one, and says whether another is still missing.
+        return !running.display.prepare(buildDrawList(running.scene, view), 600, 200, 1);
+    };
+    for (const float alpha : {1.f, 0.99f}) {
+        cover->color = {0, 0, 0, alpha};
+        EXPECT_EQ(missing(), alpha == 1) << alpha;
+    }
+    EXPECT_EQ(colorAt({200, 0}), '-');
+    cover->node->setActive(false);
+    EXPECT_EQ(colorAt({200, 0}), 'r');
+}
+
 TEST(TextLayout, BreaksLinesWhereAReaderWould) {
     const auto firstOfEachLine = [](const std::string& text, const std::string& widest) {
         const TextLayout layout =

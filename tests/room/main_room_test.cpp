@@ -4,6 +4,7 @@
 #include "frame/services.h"
 #include "room/figures.h"
 #include "room/flow.h"
+#include "room/flows/hub.h"
 #include "room/menu_screen.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
@@ -373,6 +374,29 @@ TEST_F(MainRoomTest, ThePickedGoodsSaysWhichSpotItNeeds) {
     Tap("BTN_TAB:4");
     Tap("BTN_SELECT:0");
     EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge")); // food takes no spot
+}
+
+/// A window half the size of the screen, as the game opens on most displays.
+struct HalfSizeWindow {
+    HalfSizeWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+};
+
+class WindowedRoomTest : private HalfSizeWindow, public RoomTest {
+protected:
+    WindowedRoomTest() : RoomTest({.width = 1080, .height = 1920, .window = Vec2(540, 960)}) {}
+};
+
+TEST_F(WindowedRoomTest, TheRoomComesUpFromALoadingWithItsPicturesReady) {
+    int shownFrames = 0;
+    player.afterFrame = [&] {
+        if (GM->nowGameEvent == MAINROOM && GM->eventPhase == ROOM_FADE_IN && shownFrames++ == 0)
+            // A budget of nothing still loads one picture, and then says whether that was the last.
+            EXPECT_TRUE(engine().prepareDrawing(0));
+        engine().draw();
+    };
+    player.goAway(60);
+    player.waitUntil(isRoomIdle, "the room");
+    EXPECT_GT(shownFrames, 0);
 }
 
 } // namespace

@@ -32,16 +32,24 @@ Window::Window(const std::string& title, Vec2 screen, std::optional<Vec2> size)
       painter(*renderer) {}
 
 void Window::show(const DrawList& list) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    const Rect area = screenIn(Vec2(width, height));
-
     constexpr Color MARGIN = Camera::DEFAULT_BACKGROUND;
     SDL_SetRenderDrawColor(renderer.get(), MARGIN.r * 255, MARGIN.g * 255, MARGIN.b * 255, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
-    painter.paint(list, {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::lround(area.width)),
-                         static_cast<int>(std::lround(area.height))});
+    painter.paint(list, screenArea());
     SDL_RenderPresent(renderer.get());
+}
+
+bool Window::prepareShown(const DrawList& list, float mostPixels) {
+    const SDL_Rect area = screenArea();
+    return painter.prepare(list, area.w, area.h, mostPixels);
+}
+
+SDL_Rect Window::screenArea() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    const Rect area = screenIn(Vec2(width, height));
+    return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::lround(area.width)),
+            static_cast<int>(std::lround(area.height))};
 }
 
 void Window::setIcon(const Image& icon) {
@@ -89,6 +97,7 @@ public:
     bool prepare(const DrawList& list, int width, int height, float mostPixels) override {
         return window.prepare(list, width, height, mostPixels);
     }
+    bool prepareShown(const DrawList& list, float mostPixels) override { return window.prepareShown(list, mostPixels); }
 
 private:
     VideoSystem video;

@@ -14,6 +14,7 @@ public:
     bool prepare(const DrawList& list, int width, int height, float mostPixels) override {
         return painter.prepare(list, width, height, mostPixels);
     }
+    bool prepareShown(const DrawList& list, float mostPixels) override;
 
     void setIcon(const Image& icon);
     /// In the units of mouse events.
@@ -22,6 +23,8 @@ public:
 
 private:
     Rect screenIn(Vec2 space) const;
+    /// Where the screen is drawn, in the renderer's pixels.
+    SDL_Rect screenArea() const;
 
     Vec2 screen;
     Owned<SDL_Window, SDL_DestroyWindow> window;
