@@ -111,12 +111,6 @@ void BattleCommands::OpenEnemyDoor() {
 void BattleCommands::CloseEnemyDoor() {
     TheTheatre().MoveEnemyDoor(false);
 }
-void BattleCommands::OpenEnemySideDoor() {
-    TheTheatre().MoveEnemySideDoor(true);
-}
-void BattleCommands::CloseEnemySideDoor() {
-    TheTheatre().MoveEnemySideDoor(false);
-}
 
 void BattleCommands::ChangeEnemyData(int slot, int enemyID) {
     if (TheTheatre().PuppetAt(SIDE_ENEMY, slot)) TheBattle().fight.EntryEnemy(slot, enemyID);

@@ -31,9 +31,6 @@ public:
     void CloseBattleDoor();
     void OpenEnemyDoor();
     void CloseEnemyDoor();
-    /// Only the stage door that stands before the enemies, which leaves the party in view.
-    void OpenEnemySideDoor();
-    void CloseEnemySideDoor();
 
     // These four pass over a slot that has no puppet.
     void ChangeEnemyData(int slot, int enemyID);

@@ -65,10 +65,6 @@ void Theatre::MoveStageDoors(bool toOpen) {
     Move(*scene->stageDoorR, toOpen);
 }
 
-void Theatre::MoveEnemySideDoor(bool toOpen) {
-    Move(*scene->stageDoorL, toOpen);
-}
-
 void Theatre::MoveEnemyDoor(bool toOpen) {
     Move(*scene->enemyDoor, toOpen);
 }

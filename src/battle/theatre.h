@@ -17,8 +17,6 @@ public:
 
     void ChangeBattleStage(const std::string& name);
     void MoveStageDoors(bool toOpen);
-    /// The stage door on the enemies' side, the left.
-    void MoveEnemySideDoor(bool toOpen);
     /// Moves the command panel.
     void SwitchBUIDisp(PanelMove move);
 

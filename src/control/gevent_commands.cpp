@@ -47,12 +47,6 @@ GEvent::Outcome GEvent::RunMessageCommand(int opcode) {
         break;
     case EV_CHANGE_MESPOS: mesAddY = readWords<2>()[1]; break;
     case EV_CHANGE_MESSIZE: readWord(); break;
-    case EV_NUMBER_IN_TALK: {
-        const int value = readTemporary();
-        const auto [x, y] = readWords<2>();
-        if (!isSkipEventNow) EntryNumberInMessage(value, x, y);
-        return Turn::GoOn;
-    }
     case EV_S_MESSAGE:
     case EV_S_MESSAGE_TIME:
         if (const std::string text = readEventString(); !isSkipEventNow)
@@ -309,8 +303,6 @@ GEvent::Outcome GEvent::RunBattleStageCommand(int opcode) {
     case EV_OPEN_STAGE: GM->OpenBattleDoor(); break;
     case EV_CLOSE_ENEMY: GM->CloseEnemyDoor(); break;
     case EV_OPEN_ENEMY: GM->OpenEnemyDoor(); break;
-    case EV_CLOSE_ENEMY_SIDE: GM->CloseEnemySideDoor(); break;
-    case EV_OPEN_ENEMY_SIDE: GM->OpenEnemySideDoor(); break;
     case EV_STAGE_ROLL_START: GM->StageStartRoll(); break;
     case EV_STAGE_ROLL_STOP: GM->StageStopRoll(); break;
     case EV_SET_STAGE_WEATHER: GM->StageWeather(readWord()); return Turn::GoOn;

@@ -139,8 +139,6 @@ public:
 protected:
     /// Reads the command's operands and carries it out. True ends the eventer's turn for this frame.
     virtual bool gameEvent(int nowEvent) = 0;
-    /// Reads a variable's number as the operand, and gives the value of that `t` variable.
-    int readTemporary() { return readVariable(*t); }
 
     Ref<TamLib_System> gSys;
     Ref<TamLib_Message> gMes;

@@ -174,9 +174,6 @@ enum EventCommand : int {
     EV_ENABLE_SKIP = 1094,
     EV_DISABLE_SKIP = 1095,
     EV_STOP_SKIP = 1096,
-    EV_NUMBER_IN_TALK = 1097,
-    EV_CLOSE_ENEMY_SIDE = 1098,
-    EV_OPEN_ENEMY_SIDE = 1099,
 };
 
 /// Operand values of the presentation commands.

@@ -7,6 +7,8 @@
 #include "battle/puppet_arm.h"
 #include "battle/stage.h"
 #include "control/room_test.h"
+#include "platform/camera.h"
+#include "platform/display.h"
 
 #include <sstream>
 
@@ -138,32 +140,42 @@ TEST_F(BattleScene, AFightWonToALabelThatTheStageScriptLacksIsRefused) {
     EXPECT_EQ(engine().scene.currentName(), "Scene_ErrorDisp");
 }
 
-TEST_F(BattleScene, SuzakuChangesBehindTheDoorOnHerSideWhichOpensOnceSheStandsInPlace) {
-    constexpr int BOSS_SLOT = 1;
+TEST_F(BattleScene, NothingOfSuzakuShowsWhileTheCurtainIsDownForHerChange) {
+    constexpr int BOSS_SLOT = 1, WIDTH = 270, HEIGHT = 480;
     Do("set_out 530 0:9:9 1:12:8 3:11:7 full_auto");
     Do("watch until enemy(1) == 21");
     const SceneObjectManager_Battle& scene = *battle().theatre.scene;
-    const auto herX = [&] { return battle().theatre.PuppetAt(SIDE_ENEMY, BOSS_SLOT)->pptImage->position().x; };
-    bool hasChanged = false;
+    // She stands on the left, and the door there stays closed from before her change until the curtain rises.
+    const auto isCurtainDown = [&] { return scene.stageDoorL->IsClosed(); };
+    const auto isOfPuppet = [](const Renderer& renderer, const NodeRef& puppet) {
+        for (NodeRef node = renderer.node; node; node = node->parent())
+            if (node == puppet) return true;
+        return false;
+    };
+    int framesBehind = 0;
     std::optional<float> xAtOpening;
     player.afterFrame = [&] {
-        if (!hasChanged && battle().fight.battleCEnemy[BOSS_SLOT].kind == ENEMY_SUZAKU) {
-            hasChanged = true;
-            EXPECT_TRUE(scene.stageDoorL->IsClosed()) << "the left door covers the left half, where she stands";
-            EXPECT_LT(herX(), 0);
-            EXPECT_TRUE(scene.enemyDoor->IsClosed()) << "her plate fills up behind the blind";
-            EXPECT_TRUE(scene.stageDoorR->IsOpen()) << "the party stays in view";
+        const Ref<GOS_PuppetArm> her = battle().theatre.PuppetAt(SIDE_ENEMY, BOSS_SLOT);
+        if (xAtOpening || !her || battle().fight.battleCEnemy[BOSS_SLOT].kind != ENEMY_SUZAKU) return;
+        if (!isCurtainDown()) {
+            xAtOpening = her->pptImage->position().x;
+            return;
         }
-        if (hasChanged && !xAtOpening && !scene.stageDoorL->IsClosed()) xAtOpening = herX();
+        ++framesBehind;
+        DrawList list = buildDrawList(engine().scene, cameraView());
+        const Image seen = engine().display.render(list, WIDTH, HEIGHT);
+        std::erase_if(list.items, [&](const DrawItem& item) { return isOfPuppet(*item.renderer, her->node); });
+        EXPECT_TRUE(seen.pixels == engine().display.render(list, WIDTH, HEIGHT).pixels)
+            << "she shows " << framesBehind << " frames after her change";
     };
     Do("watch until enemy(1) == 22");
     player.runFrames(120);
     player.afterFrame = nullptr;
-    ASSERT_TRUE(hasChanged);
-    EXPECT_TRUE(scene.stageDoorL->IsOpen());
-    EXPECT_TRUE(scene.enemyDoor->IsOpen());
+    EXPECT_GE(framesBehind, 40) << "she changes with the curtain down, and is given the time to walk on";
+    EXPECT_TRUE(scene.stageDoorL->IsOpen() && scene.stageDoorR->IsOpen() && scene.enemyDoor->IsOpen());
     ASSERT_TRUE(xAtOpening);
-    EXPECT_NEAR(*xAtOpening, herX(), 40) << "she had walked on from the wings before the door opened";
+    EXPECT_NEAR(*xAtOpening, battle().theatre.PuppetAt(SIDE_ENEMY, BOSS_SLOT)->pptImage->position().x, 40)
+        << "she had walked on from the wings before the curtain rose";
 }
 
 TEST_F(BattleScene, ATintedEnemyIsOpaqueAndAColourScreenGoesTheWayItIsSent) {

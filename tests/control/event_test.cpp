@@ -63,6 +63,10 @@ TEST_F(EventLayerTest, CommandsReadTheirOperandsAndKeepTheirPace) {
         {{EV_B_SWITCH, 6, 0, 0, 0}, 2, 2},
         {{EV_BG_QUAKE, 6}, 2, 1},
         {{EV_PROGRAM, 110}, 2, 2},
+        // Past the end of the table: no operand is read, nothing happens, and the turn ends.
+        {{1097, EV_Q_EF_ON, 7}, 2, 2},
+        {{1098, EV_Q_EF_ON, 7}, 2, 2},
+        {{1099, EV_Q_EF_ON, 7}, 2, 2},
     };
     for (const Case& test : cases) {
         for (const bool isSkipping : {false, true}) {
@@ -75,6 +79,7 @@ TEST_F(EventLayerTest, CommandsReadTheirOperandsAndKeepTheirPace) {
         }
     }
     EXPECT_TRUE(GP::gEvt->checkFlag(2005));
+    EXPECT_TRUE(GP::gEvt->checkFlag(2007)) << "the command after an unlisted one is read as a command";
 }
 
 TEST_F(EventLayerTest, AReplayGivesNothing) {

@@ -400,3 +400,27 @@ TEST_F(WindowedRoomTest, TheRoomComesUpFromALoadingWithItsPicturesReady) {
 }
 
 } // namespace
+
+TEST_F(MainRoomTest, TheGuideHasTheLastWordAsSoonAsTheEndIsTappedAway) {
+    Do("join_dog 1 2 3");
+    Do("script evt02_event X_CLOSING 1");
+    const NodeRef banner = GM->unloadsSOM->sysMesObject;
+    player.waitUntil(
+        [&] {
+            if (banner->activeInHierarchy()) return true;
+            player.tapAt({0, -580});
+            return false;
+        },
+        "the end's banner", 30 * Player::PATIENCE_FRAMES);
+    player.runFrames(30);
+    player.tapAt({0, 0});
+    ASSERT_FALSE(banner->activeInHierarchy());
+    int emptyFrames = 0;
+    while (!GP::gEvt->hasMessageWindow() && emptyFrames < 120) {
+        player.runFrames();
+        ++emptyFrames;
+    }
+    EXPECT_LE(emptyFrames, 3) << "the room stands empty between the end and the guide's last line";
+    player.talk();
+    EXPECT_TRUE(play.holds({"flag", "STORY_FINISHED"}));
+}

@@ -3,7 +3,7 @@
 Talk, `if`, `label`, `goto`, `let` and the like are the assembler's own; docs/formats.md describes them.
 """
 
-from .operands import Choice, Flag, Label, Number, ScriptName, Template, Unused, Variable, Word
+from .operands import Choice, Flag, Label, Number, ScriptName, Template, Unused, Word
 
 
 class Command:
@@ -125,7 +125,6 @@ COMMANDS = {
     "close_talk": Command(1002),
     "wait_talk": Command(1003),
     "move_message": Command(1020, Unused(), Number("down")),
-    "talk_number": Command(1097, Variable("value"), Number("x"), Number("y")),  # into the talk that is up
     "banner": Banner(1044, wait="wait_banner"),
     "timed_banner": Banner(1045),
     "wait_banner": Command(1046),
@@ -187,8 +186,6 @@ COMMANDS = {
     "open_stage": Command(1074),
     "close_enemy_door": Command(1088),
     "open_enemy_door": Command(1089),
-    "close_enemy_side": Command(1098),  # only the stage door before the enemies
-    "open_enemy_side": Command(1099),
     "roll_stage": Command(1079),
     "stop_stage": Command(1080),
     "stage_speed": Command(1081, Number("field"), Number("front"), Number("far")),  # in hundredths

@@ -5,7 +5,7 @@ import struct
 from .. import eventfile
 from . import assembler
 from .commands import COMMANDS, Banner
-from .operands import Choice, Flag, Label, Number, ScriptName, Template, Unused, Variable, Word
+from .operands import Choice, Flag, Label, Number, ScriptName, Template, Unused, Word
 
 STRING = "s"
 # The operands of the assembler's own commands, as sizes in bytes or STRING; a switch lists its labels after a count.
@@ -30,7 +30,7 @@ def _sizes(operand):
         return (STRING,) if isinstance(next(iter(operand.names.values())), str) else (2,)
     if isinstance(operand, (Word, Template)):
         return (STRING,)
-    if isinstance(operand, (Flag, Unused, Variable)):
+    if isinstance(operand, (Flag, Unused)):
         return (2,)
     if isinstance(operand, Label):
         return (1,)

@@ -101,16 +101,6 @@ class ScriptName(Operand):
         return eventfile.string(path, where) + eventfile.string(word, where) + bytes(2)
 
 
-class Variable(Operand):
-    """One of the variables t[0] to t[31], whose value the command reads when it runs."""
-
-    def encode(self, word, script, where):
-        variable = VARIABLE.fullmatch(word)
-        if not variable or variable[1] != "t":
-            raise ContentError(where, f"{self.name} is a variable, t[0] to t[31], not '{word}'")
-        return Number(self.name, limits=VARIABLE_NUMBERS).encode(variable[2], script, where)
-
-
 class Unused(Operand):
     """A number that the format stores but that means nothing to a writer."""
 
