@@ -12,8 +12,6 @@ class GOS_Room;
 class GOS_PhotoCamera : public PrefabObject {
 public:
     static constexpr float defWidth = PHOTO_WIDTH, defHeight = PHOTO_HEIGHT, hiritu = defWidth / defHeight;
-    /// About what a renderer without a graphics card makes ready in a quarter of a frame's time.
-    static constexpr float PREPARED_PIXELS_PER_FRAME = 400'000;
     static constexpr float minWidth = 400, maxWidth = 800, minHeight = minWidth / hiritu, maxHeight = maxWidth / hiritu;
 
     void begin() override;

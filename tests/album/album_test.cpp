@@ -8,6 +8,7 @@
 #include "playthrough/playthrough.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
+#include "support/test_engine.h"
 #include "ui/button.h"
 #include "ui/scroll_list.h"
 
@@ -175,14 +176,9 @@ TEST_F(AlbumTest, AnAlbumPhotoIsReadAndSharedOffTheFrame) {
     }
 }
 
-/// A window half the size of the screen, as the game opens on most displays: photos are drawn at twice its scale.
-struct HalfSizeWindow {
-    HalfSizeWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-};
-
-class WindowedAlbumTest : private HalfSizeWindow, public AlbumTest {
+class WindowedAlbumTest : public AlbumTest {
 protected:
-    WindowedAlbumTest() : AlbumTest({.width = 1080, .height = 1920, .window = Vec2(540, 960)}) {}
+    WindowedAlbumTest() : AlbumTest(halfSizeWindow()) {}
 };
 
 TEST_F(WindowedAlbumTest, TheFirstShutterFindsThePicturesOfItsPhotoReady) {

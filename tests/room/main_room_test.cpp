@@ -376,14 +376,9 @@ TEST_F(MainRoomTest, ThePickedGoodsSaysWhichSpotItNeeds) {
     EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge")); // food takes no spot
 }
 
-/// A window half the size of the screen, as the game opens on most displays.
-struct HalfSizeWindow {
-    HalfSizeWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-};
-
-class WindowedRoomTest : private HalfSizeWindow, public RoomTest {
+class WindowedRoomTest : public RoomTest {
 protected:
-    WindowedRoomTest() : RoomTest({.width = 1080, .height = 1920, .window = Vec2(540, 960)}) {}
+    WindowedRoomTest() : RoomTest(halfSizeWindow()) {}
 };
 
 TEST_F(WindowedRoomTest, TheRoomComesUpFromALoadingWithItsPicturesReady) {

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int FADE_IN_SPEED = 26;
-/// About what a renderer without a graphics card makes ready in a third of a frame's time.
-constexpr float PREPARED_PIXELS_PER_FRAME = 500'000;
 constexpr int FADE_IN_FRAMES = 10;
 constexpr int TALISMAN_LIGHT = -223;
 constexpr int TEST_OLD_MAP = 0; ///< a value of BTN_EVENT_TEST
