@@ -21,8 +21,8 @@ class SystemOverlay;
 
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr float FRAME_SECONDS = 1.f / FRAMES_PER_SECOND;
-/// About the pixels of pictures that a renderer without a graphics card makes ready in a quarter of a frame's time.
-constexpr float PREPARED_PIXELS_PER_FRAME = 400'000;
+/// About the pixels of pictures that a renderer without a graphics card makes ready in a few milliseconds.
+constexpr float PREPARED_PIXELS_PER_FRAME = 150'000;
 
 struct AppInfo {
     Language systemLanguage = Language::English;

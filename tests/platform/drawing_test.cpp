@@ -1,5 +1,7 @@
 #include "support/test_engine.h"
 
+#include <thread>
+
 namespace {
 
 class DrawingTest : public EngineTest {
@@ -77,6 +79,27 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNotLoadedUntilItClears) {
     EXPECT_EQ(colorAt({200, 0}), '-');
     cover->node->setActive(false);
     EXPECT_EQ(colorAt({200, 0}), 'r');
+}
+
+TEST(PreparedPictures, AreMadeOffTheFrameWhileWorkRunsAlong) {
+    TestDevice device({.runsWorkAlong = true});
+    Engine running(device.describe());
+    Image white(64, 64);
+    std::ranges::fill(white.pixels, 255);
+    for (const float x : {-200.f, 0.f, 200.f}) {
+        const Ref<SpriteRenderer> square = SceneNode::create("square")->add<SpriteRenderer>();
+        square->sprite = makeSprite(white);
+        square->node->localPosition = {x, 0, 0};
+    }
+    const DrawList list = buildDrawList(running.scene, Rect::around({}, {600, 200}));
+    // However large the budget, what is started is handed over on a later call; the frame waits for none of it.
+    EXPECT_FALSE(running.display.prepare(list, 600, 200, 1e9f));
+    int calls = 1;
+    while (!running.display.prepare(list, 600, 200, 1e9f) && calls < 1000) {
+        ++calls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(calls, 1000);
 }
 
 TEST(TextLayout, BreaksLinesWhereAReaderWould) {

@@ -104,19 +104,18 @@ Image SdlPainter::render(const DrawList& list, int width, int height) {
 
 bool SdlPainter::prepare(const DrawList& list, int width, int height, float mostPixels) {
     placeView(list, {0, 0, width, height});
-    float loaded = 0;
+    bool isReady = true;
+    float uploaded = 0;
     for (const DrawItem& item : list.items) {
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer);
         if (!sprite || !sprite->sprite) continue;
         const float scale = scaleOf(*sprite, worldToPixels * item.toWorld);
-        if (textures.has(sprite->sprite, scale, TextureCache::Style::Plain)) continue;
-        // At least one at a time, however large.
-        const float cost = TextureCache::pixelsOf(*sprite->sprite);
-        if (loaded > 0 && loaded + cost > mostPixels) return false;
-        loaded += cost;
-        textures.find(sprite->sprite, scale, TextureCache::Style::Plain);
+        // At least one at a time, however large; the rest are only started.
+        if (!textures.prepare(sprite->sprite, scale, TextureCache::Style::Plain, uploaded == 0 || uploaded < mostPixels,
+                              uploaded))
+            isReady = false;
     }
-    return true;
+    return isReady;
 }
 
 void SdlPainter::paintItem(const DrawItem& item, const SDL_Rect& area) {
