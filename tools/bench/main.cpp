@@ -203,6 +203,11 @@ void measureRoomAndBattle() {
 
     const Bytes image(SaveData::IMAGE_SIZE);
     report("save_ratio", medianRatio([] { GM->AutoSave(); }, [&] { engine().files.replace("bare.bin", image); }));
+    // The save is still written on the frame, since the game tells at once how it went.
+    Samples saves;
+    for (int save = 0; save < 100; ++save) saves.push_back(millisecondsOf([] { GM->AutoSave(); }));
+    report("save_ms", percentile(saves, 50));
+    report("save_worst_ms", percentile(saves, 100));
 
     const Samples fight =
         game.timeFrames([&] { game.play("boss_fight.play"); }, [] { return GM->nowGameEvent == BATTLE_MACHINE; });
