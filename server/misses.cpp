@@ -21,23 +21,24 @@ MissCounter::Clock::time_point MissCounter::Times::last() const {
     return times.size() < most ? times.back() : times[(first + most - 1) % most];
 }
 
-template <class Key> const MissCounter::Times* MissCounter::Recent<Key>::find(const Key& key) const {
+template <class Key> std::size_t MissCounter::Recent<Key>::since(const Key& key, Clock::time_point moment) const {
     const auto found = byKey.find(key);
-    return found == byKey.end() ? nullptr : &found->second->second;
+    return found == byKey.end() ? 0 : found->second->second.since(moment);
 }
 
-template <class Key> MissCounter::Times& MissCounter::Recent<Key>::touch(const Key& key) {
+template <class Key> void MissCounter::Recent<Key>::add(const Key& key, Clock::time_point now) {
     if (const auto found = byKey.find(key); found != byKey.end()) {
         order.splice(order.end(), order, found->second);
-        return found->second->second;
+        return found->second->second.add(now);
     }
+    if (most == 0) return;
     if (order.size() >= most) {
         byKey.erase(order.front().first);
         order.pop_front();
     }
     order.emplace_back(key, Times(each));
     byKey.emplace(key, std::prev(order.end()));
-    return order.back().second;
+    order.back().second.add(now);
 }
 
 template <class Key> void MissCounter::Recent<Key>::forgetBefore(Clock::time_point moment) {
@@ -49,27 +50,36 @@ template <class Key> void MissCounter::Recent<Key>::forgetBefore(Clock::time_poi
 
 MissCounter::MissCounter(const MissLimits& limits)
     : limits(limits), salt(std::to_string(std::random_device()()) + std::to_string(std::random_device()())),
-      all(limits.inAll), byName(limits.names, limits.perName), byAddress(limits.addresses, limits.perAddress) {}
+      all(limits.inAll), byName(limits.names, limits.perName), byPair(limits.pairs, limits.perNetworkAndName),
+      byAddress(limits.addresses, limits.perAddress) {}
 
 std::uint64_t MissCounter::keyOf(const std::string& name) const {
     return std::hash<std::string>()(salt + name);
+}
+
+std::uint64_t MissCounter::keyOf(const std::string& name, const std::string& address) const {
+    // The length keeps a name that ends like a network from meeting another pair.
+    return std::hash<std::string>()(salt + std::to_string(name.size()) + ":" + name + wideNetworkOf(address));
 }
 
 bool MissCounter::admits(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
     const Clock::time_point passed = now - limits.period;
     byName.forgetBefore(passed);
     byAddress.forgetBefore(passed);
+    byPair.forgetBefore(now - limits.networkPeriod);
     if (name) {
-        const Times* known = byName.find(keyOf(*name));
-        if (known && known->since(passed) >= limits.perName) return false;
+        const std::size_t fromNetwork = byPair.since(keyOf(*name, address), now - limits.networkPeriod);
+        const bool isSpent = byName.since(keyOf(*name), passed) >= limits.perName;
+        if (fromNetwork >= (isSpent ? limits.perNetworkWhileSpent : limits.perNetworkAndName)) return false;
     }
     if (all.since(passed) < limits.inAll) return true;
-    const Times* missed = byAddress.find(networkOf(address));
-    return !missed || missed->since(passed) < limits.perAddress;
+    return byAddress.since(networkOf(address), passed) < limits.perAddress;
 }
 
 void MissCounter::count(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
     all.add(now);
-    byAddress.touch(networkOf(address)).add(now);
-    if (name) byName.touch(keyOf(*name)).add(now);
+    byAddress.add(networkOf(address), now);
+    if (!name) return;
+    byName.add(keyOf(*name), now);
+    byPair.add(keyOf(*name, address), now);
 }

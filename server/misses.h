@@ -14,16 +14,31 @@ struct MissLimits {
     /// While the whole server's budget is spent, the misses that an address may still make before it is refused: one
     /// mistyped code does not lock its player out.
     std::size_t perAddress = 3;
-    /// How many addresses, and how many user IDs, that missed are remembered. Beyond these, the one whose last miss is
-    /// the oldest is forgotten to make room: a newcomer is never refused for want of it.
-    std::size_t addresses = 100'000, names = 100'000;
+    /// What one wide network may miss on one user ID in `networkPeriod`, and only `perNetworkWhileSpent` while the
+    /// user ID's own budget is spent.
+    std::chrono::steady_clock::duration networkPeriod = std::chrono::hours(24);
+    std::size_t perNetworkAndName = 30, perNetworkWhileSpent = 3;
+    /// How many addresses, user IDs, and pairs of a user ID and a wide network that missed are remembered. Beyond
+    /// these, the one whose last miss is the oldest is forgotten to make room: a newcomer is never refused for want
+    /// of it.
+    std::size_t addresses = 100'000, names = 100'000, pairs = 100'000;
 };
 
-/// Keeps anyone from trying codes until one fits, however many addresses they come from. Each shown user ID has a
-/// budget of misses, and so has the whole server; both slide, so no moment frees a whole budget at once. While the
-/// whole server's budget is spent, only an address that has missed a few times lately is refused: a player who
-/// arrives during an attack on others, or mistypes a code in it, still has a try. An IPv6 address counts with its
-/// whole /64.
+/// Keeps anyone from trying codes until one fits. What bounds the guesses at one shown user ID is what each wide
+/// network (an IPv4 /24, an IPv6 /48) may miss on it: 30 in a day, and only 3 while the user ID has been missed 30
+/// times in the last ten minutes from anywhere. The user ID's own budget admits about 4,320 misses a day, so from n
+/// networks a stranger has at most min(30 n, 4,320 + 3 n) tries at one user ID a day. A code lasts three days and is
+/// one of 2^31, so his odds of finding it are at most 90 / 2^31 (1 in 24 million) from one network, and
+/// (12,960 + 9 n) / 2^31 from more: 1 in 98,000 from 1,000 networks, 1 in 2,350 from 100,000. That is enough for a
+/// game's save, which is all that a code opens; the bound holds while the pairs of user ID and network that missed are
+/// remembered, which takes more than `pairs` other pairs' misses in between to undo.
+///
+/// The player whose code it is never waits for the strangers: his network has not missed on his user ID, so his
+/// tries are answered however many others have missed on it, and he has 3 even after their 30 were spent.
+///
+/// The whole server has a budget of misses too. While it is spent, only an address that has missed a few times
+/// lately is refused: that slows a stranger who tries many user IDs from few addresses, and a player who arrives
+/// during an attack on others, or mistypes a code in it, still has a try. An IPv6 address counts with its whole /64.
 ///
 /// It asks about guesses only. A request that cannot be one, such as for a file that is there, should not ask.
 class MissCounter {
@@ -55,9 +70,10 @@ private:
     template <class Key> class Recent {
     public:
         Recent(std::size_t most, std::size_t each) : most(most), each(each) {}
-        const Times* find(const Key& key) const;
-        /// The key's misses, now the newest; the oldest key goes when there are too many.
-        Times& touch(const Key& key);
+        /// How many misses the key has had since `moment`.
+        std::size_t since(const Key& key, Clock::time_point moment) const;
+        /// A miss of the key's, now its newest; the oldest key goes when there are too many.
+        void add(const Key& key, Clock::time_point now);
         /// Drops the keys whose last miss is before `moment`.
         void forgetBefore(Clock::time_point moment);
 
@@ -68,12 +84,13 @@ private:
         std::unordered_map<Key, typename Order::iterator> byKey;
     };
 
+    /// User IDs are remembered by a mark drawn with a key of this run, so that a long one takes no more room.
     std::uint64_t keyOf(const std::string& name) const;
+    std::uint64_t keyOf(const std::string& name, const std::string& address) const;
 
     MissLimits limits;
-    /// User IDs are remembered by a mark drawn with a key of this run, so that a long one takes no more room.
     std::string salt;
     Times all;
-    Recent<std::uint64_t> byName;
+    Recent<std::uint64_t> byName, byPair;
     Recent<std::string> byAddress;
 };

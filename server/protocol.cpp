@@ -67,20 +67,32 @@ httplib::MultipartFormData uploadedSave(const Request& request) {
     return file;
 }
 
-std::string senderOf(const Request& request) {
+namespace {
+
+/// A mark of the text that nobody can turn back into it: its key is drawn at every start and lives only in memory.
+std::string markOf(const std::string& text) {
     static const std::array<unsigned char, 32> key = [] {
         std::array<unsigned char, 32> drawn{};
         if (RAND_bytes(drawn.data(), int(drawn.size())) != 1) throw std::runtime_error("no random numbers");
         return drawn;
     }();
-    const std::string network = networkOf(request.remote_addr);
     unsigned char mark[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(network.data()),
-         network.size(), mark, &length);
-    std::string text;
-    for (unsigned at = 0; at < 16; ++at) text += fmt::format("{:02x}", mark[at]);
-    return text;
+    HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+         mark, &length);
+    std::string hex;
+    for (unsigned at = 0; at < 16; ++at) hex += fmt::format("{:02x}", mark[at]);
+    return hex;
+}
+
+} // namespace
+
+std::string senderOf(const Request& request) {
+    return markOf(networkOf(request.remote_addr));
+}
+
+std::string networkMarkOf(const Request& request) {
+    return markOf(wideNetworkOf(request.remote_addr));
 }
 
 std::string replyLine(std::string_view text) {

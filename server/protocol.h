@@ -47,6 +47,8 @@ httplib::MultipartFormData uploadedSave(const Request& request);
 /// A sign of the address that a request came from (of its network, for IPv6), to count what one sender keeps. Nobody
 /// can turn it back into the address: its key is drawn at every start and lives only in memory.
 std::string senderOf(const Request& request);
+/// The same for the wide network that the address is in, to bound what many senders of one network do together.
+std::string networkMarkOf(const Request& request);
 
 /// A text as one line of a reply, with its line feed. The game decodes a reply before it splits it.
 std::string replyLine(std::string_view text);

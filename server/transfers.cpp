@@ -18,9 +18,19 @@ constexpr const char* SCHEMA = R"(
 )";
 /// As long as the game's own count for a code lasts.
 constexpr long long RECORD_SECONDS = 72 * 3600;
-/// For a file that was never registered, or whose record has gone.
-constexpr long long LOOSE_FILE_SECONDS = 3600;
-constexpr long long MOST_FILES = 5000, MOST_FILES_PER_SENDER = 100;
+/// For a file that was never registered, or whose record has gone. The game registers its upload at once.
+constexpr long long LOOSE_FILE_SECONDS = 600;
+constexpr long long MOST_FILES = 5000;
+/// What one sender, and one wide network of senders, may upload in a day. A player transfers at most once a day.
+constexpr long long UPLOAD_SECONDS = 24 * 3600, UPLOADS_PER_SENDER = 10, UPLOADS_PER_NETWORK = 50;
+// What each sender uploaded in the last day, whatever became of the file.
+constexpr const char* UPLOADS = R"(
+    CREATE TABLE IF NOT EXISTS uploads (sender TEXT NOT NULL, network TEXT NOT NULL, at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS uploads_by_sender ON uploads (sender);
+    CREATE INDEX IF NOT EXISTS uploads_by_network ON uploads (network);
+    CREATE INDEX IF NOT EXISTS uploads_by_time ON uploads (at);
+    CREATE INDEX IF NOT EXISTS files_by_network ON files (network, created);
+)";
 constexpr const char* SECRET_NAME = "[0-9a-f]{32}";
 
 std::uint64_t secretNumber() {
@@ -36,7 +46,8 @@ public:
 
     explicit Transfers(const std::filesystem::path& file) : database(file, SCHEMA) {
         database.addColumn("files", "sender TEXT");
-        database.execute("CREATE INDEX IF NOT EXISTS files_by_sender ON files (sender)");
+        database.addColumn("files", "network TEXT NOT NULL DEFAULT ''");
+        database.execute(UPLOADS);
     }
 
     std::string answer(Step step, const Request& request) {
@@ -46,20 +57,23 @@ public:
         });
     }
 
-    /// One sender cannot fill the store for everyone. An upload is no guess, so others' misses never refuse it; but a
-    /// name that was taken counts as a miss, and a name that was free costs the sender a place in the store.
+    /// Senders cannot fill the store for everyone. An upload is no guess, so others' misses never refuse it; but a
+    /// name that was taken counts as a miss, and a name that was free counts against what its sender and its network
+    /// may upload in a day.
     std::string upload(Transaction& store, const Request& request) {
         const auto file = uploadedSave(request);
-        const std::string sender = senderOf(request);
-        require(store.number("SELECT count(*) FROM files WHERE sender = ?", {sender}) < MOST_FILES_PER_SENDER,
+        const std::string sender = senderOf(request), network = networkMarkOf(request);
+        require(store.number("SELECT count(*) FROM uploads WHERE sender = ?", {sender}) < UPLOADS_PER_SENDER &&
+                    store.number("SELECT count(*) FROM uploads WHERE network = ?", {network}) < UPLOADS_PER_NETWORK,
                 TOO_MANY_REQUESTS);
-        require(store.number("SELECT count(*) FROM files") < MOST_FILES, STORE_FULL);
         if (!store.run("SELECT 1 FROM files WHERE name = ?", {file.filename}).empty()) {
             miss(request);
             throw Refusal{CONFLICT};
         }
-        store.run("INSERT INTO files (name, created, image, sender) VALUES (?, unixepoch(), ?, ?)",
-                  {file.filename, Blob{file.content}, sender});
+        require(makeRoom(store, network), STORE_FULL);
+        store.run("INSERT INTO files (name, created, image, sender, network) VALUES (?, unixepoch(), ?, ?, ?)",
+                  {file.filename, Blob{file.content}, sender, network});
+        store.run("INSERT INTO uploads VALUES (?, ?, unixepoch())", {sender, network});
         return "0";
     }
 
@@ -118,6 +132,24 @@ private:
         store.run("DELETE FROM records WHERE created < unixepoch() - ?", {RECORD_SECONDS});
         store.run("DELETE FROM files WHERE created < unixepoch() - ? AND name NOT IN (SELECT file FROM records)",
                   {LOOSE_FILE_SECONDS});
+        store.run("DELETE FROM uploads WHERE at < unixepoch() - ?", {UPLOAD_SECONDS});
+    }
+
+    /// A full store forgets the oldest file of the network that keeps the most, while that is more than the
+    /// uploader's would keep with this one: a flood pushes out its own files, and a network that keeps few always
+    /// has room. False when the uploader's network is among those that keep the most. Files kept from before networks
+    /// were marked count as one network, the empty one.
+    static bool makeRoom(Transaction& store, const std::string& network) {
+        if (store.number("SELECT count(*) FROM files") < MOST_FILES) return true;
+        const auto heaviest =
+            store.run("SELECT network, count(*) AS kept FROM files GROUP BY network ORDER BY kept DESC LIMIT 1")[0];
+        if (std::stoll(heaviest[1]) <= store.number("SELECT count(*) FROM files WHERE network = ?", {network}) + 1)
+            return false;
+        const std::string oldest =
+            store.run("SELECT name FROM files WHERE network = ? ORDER BY created LIMIT 1", {heaviest[0]})[0][0];
+        store.run("DELETE FROM records WHERE file = ?", {oldest});
+        store.run("DELETE FROM files WHERE name = ?", {oldest});
+        return true;
     }
 
     /// Runs a statement on the record that both halves of a code name.

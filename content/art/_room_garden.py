@@ -1,15 +1,25 @@
-"""The garden seen past the veranda, from the far hills to the lawn."""
+"""The garden seen past the veranda, from the far hills to the lawn, in each season that the story passes through.
+
+Every season throws the same dice, so that the garden keeps its shape and only its colours and blooms change."""
 
 import random
 
 from _room_pen import (BLOSSOM, DARK_WOOD, GOLD, INDIGO, MOSS, PAPER, TATAMI, VERMILION, WOOD, at, box, clipped,
-                       flower, limb, line, mix, oval, petal, puff, shade, shadow, shape, tint)
+                       fallen_leaf, flower, limb, line, mix, oval, petal, puff, shade, shadow, shape, tint)
 
 LEFT, WIDTH = -400, 2600
 FENCE_FOOT = -610
 LAWN = mix(tint(MOSS, 0.3), GOLD, 0.14)
 STONE = "#BDB7A6"
 WATER = "#9CC6CF"
+SEASONS = ("spring", "summer", "autumn")
+# The cherry's crown, its light side, and what lies on the lawn below it.
+CROWNS = {
+    "spring": (BLOSSOM, tint(BLOSSOM, 0.42)),
+    "summer": (MOSS, tint(MOSS, 0.3)),
+    "autumn": (mix(VERMILION, GOLD, 0.3), mix(GOLD, VERMILION, 0.2)),
+}
+
 
 
 def sky(dice):
@@ -34,15 +44,19 @@ def fence():
             yield line(f"M{x - 7} {y - 3}l14 19m0-19l-14 19", DARK_WOOD)
 
 
-def lawn(dice):
-    yield shape(f"M{LEFT}-150V{FENCE_FOOT}" + "q130-14 260 0t260 0" * 5 + "V-150Z", LAWN)
+def lawn(dice, season):
+    grass = mix(LAWN, GOLD, 0.22) if season == "autumn" else LAWN
+    yield shape(f"M{LEFT}-150V{FENCE_FOOT}" + "q130-14 260 0t260 0" * 5 + "V-150Z", grass)
     for x, y, rx in ((-230, -500, 190), (120, -270, 220), (760, -260, 260), (1300, -300, 200), (1750, -250, 180)):
-        yield shape(puff(x, y, rx, rx * 0.17, 12, dice), tint(LAWN, 0.16), 0)
+        yield shape(puff(x, y, rx, rx * 0.17, 12, dice), tint(grass, 0.16), 0)
+    blade = mix(MOSS, GOLD, 0.3) if season == "autumn" else MOSS
     for _ in range(84):
         x, y = dice.randrange(LEFT, LEFT + WIDTH), dice.randrange(-570, -200)
-        yield line(f"M{x} {y}q-3-9-9-13m14 13q0-11 2-18m4 18q3-8 9-11", MOSS, 3.5)
+        yield line(f"M{x} {y}q-3-9-9-13m14 13q0-11 2-18m4 18q3-8 9-11", blade, 3.5)
     for _ in range(26):
-        yield flower(dice.randrange(LEFT, LEFT + WIDTH), dice.randrange(-540, -210), 5, PAPER)
+        x, y = dice.randrange(LEFT, LEFT + WIDTH), dice.randrange(-540, -210)
+        if season != "autumn":
+            yield flower(x, y, 5, PAPER)
 
 
 def stone(x, y, scale, flip=False):
@@ -56,13 +70,26 @@ def rock(x, y, scale):
     return at(x, y, shape(body, STONE), dark_side, scale=scale)
 
 
-def bush(x, y, size, dice, blooms=None):
+def bush(x, y, size, dice, blooms=None, leaves=MOSS, buds=False):
+    """A bush with `buds` flowers in some season; in this one only if it has `blooms`."""
     yield shadow(x - 14, y + size * 0.52, size * 1.05, size * 0.18)
-    yield shape(puff(x, y, size, size * 0.54, 12, dice), MOSS)
-    yield shape(puff(x + size * 0.16, y - size * 0.14, size * 0.66, size * 0.3, 9, dice), tint(MOSS, 0.2), 0)
-    for index in range(8 if blooms else 0):
+    yield shape(puff(x, y, size, size * 0.54, 12, dice), leaves)
+    yield shape(puff(x + size * 0.16, y - size * 0.14, size * 0.66, size * 0.3, 9, dice), tint(leaves, 0.2), 0)
+    for index in range(8 if buds else 0):
         dx, dy = (index / 3.5 - 1) * size * 0.78, (index % 3 - 1) * size * 0.26 + dice.uniform(-6, 6)
-        yield flower(x + dx, y + dy, 7, blooms)
+        if blooms:
+            yield flower(x + dx, y + dy, 7, blooms)
+
+
+def bushes(dice, season):
+    """Azaleas flower in spring and the white one into summer; autumn turns the maple red."""
+    spring, autumn = season == "spring", season == "autumn"
+    maple = mix(VERMILION, GOLD, 0.25) if autumn else MOSS
+    yield from bush(-290, -630, 92, dice)
+    yield from bush(40, -622, 84, dice, BLOSSOM if spring else None, buds=True)
+    yield from bush(165, -604, 52, dice)
+    yield from bush(980, -632, 96, dice, tint(VERMILION, 0.25) if spring else None, maple, buds=True)
+    yield from bush(1620, -622, 110, dice, None if autumn else PAPER, buds=True)
 
 
 def lantern(x, y):
@@ -98,20 +125,28 @@ def pond(dice):
     yield limb("M1172-508Q1320-616 1468-508", VERMILION, 9)
 
 
-def cherry_tree(dice):
+def cherry_tree(dice, season):
+    crown, light = CROWNS[season]
     bark = tint(DARK_WOOD, 0.12)
     yield shadow(530, -572, 190, 22)
     yield limb("M566-730Q470-800 300-812", bark, 20) + limb("M590-740Q680-800 800-812", bark, 22)
     yield shape("M510-574Q552-600 548-680T520-860H620Q596-770 606-690T648-574Q580-560 510-574Z", bark)
     yield line("M570-600q8-50 0-90m18-30q-6-30-2-60", DARK_WOOD)
     for x, y, size in ((850, -850, 140), (290, -880, 118), (700, -905, 170), (470, -900, 160), (640, -820, 84)):
-        yield shape(puff(x, y, size, size * 0.5, 13, dice), BLOSSOM)
-        yield shape(puff(x + 16, y - 14, size * 0.74, size * 0.32, 10, dice), tint(BLOSSOM, 0.42), 0)
+        yield shape(puff(x, y, size, size * 0.5, 13, dice), crown)
+        yield shape(puff(x + 16, y - 14, size * 0.74, size * 0.32, 10, dice), light, 0)
         for index in range(6):
             dx, dy = (index / 2.5 - 1) * size * 0.72, dice.uniform(-0.2, 0.36) * size
-            yield flower(x + dx, y + dy, 7, tint(PAPER, 0.6), mix(BLOSSOM, VERMILION, 0.5))
-    for _ in range(44):
-        yield petal(dice.gauss(470, 300), dice.uniform(-570, -200), dice.uniform(0, 360), 0.62)
+            if season == "spring":
+                yield flower(x + dx, y + dy, 7, tint(PAPER, 0.6), mix(BLOSSOM, VERMILION, 0.5))
+            elif season == "autumn":
+                yield fallen_leaf(x + dx, y + dy, dx * 3, GOLD if index % 2 else VERMILION)
+    for index in range(44):
+        x, y, turn = dice.gauss(470, 300), dice.uniform(-570, -200), dice.uniform(0, 360)
+        if season == "spring":
+            yield petal(x, y, turn, 0.62)
+        elif season == "autumn":
+            yield fallen_leaf(x, y, turn, (VERMILION, GOLD, mix(VERMILION, GOLD, 0.5))[index % 3])
 
 
 def bamboo_grove():
@@ -123,19 +158,15 @@ def bamboo_grove():
             yield at(x + 12, -880 + index % 3 * 52, leaf, turn=turn)
 
 
-def garden():
+def garden(season="spring"):
     dice = random.Random(7)
     yield from sky(dice)
     yield from fence()
-    yield from lawn(dice)
+    yield from lawn(dice, season)
     yield from bamboo_grove()
-    yield from bush(-290, -630, 92, dice)
-    yield from bush(40, -622, 84, dice, BLOSSOM)
-    yield from bush(165, -604, 52, dice)
-    yield from bush(980, -632, 96, dice, tint(VERMILION, 0.25))
-    yield from bush(1620, -622, 110, dice, PAPER)
+    yield from bushes(dice, season)
     yield from pond(dice)
-    yield from cherry_tree(dice)
+    yield from cherry_tree(dice, season)
     yield lantern(-150, -566)
     yield rock(-246, -556, 0.6)
     for index, (x, y, scale) in enumerate(((372, -440, 0.6), (400, -372, 0.72), (362, -298, 0.86), (392, -214, 1.1))):

@@ -3,7 +3,7 @@
 import random
 
 from _room_pen import (BLOSSOM, DARK_WOOD, GOLD, INDIGO, INK, MOSS, PAPER, TATAMI, VERMILION, WOOD, at, box, clipped,
-                       flower, limb, line, mix, outline_of, oval, paw, petal, puff, shade, shadow, shape, tint)
+                       flower, limb, line, mix, outline_of, oval, paw, puff, shade, shadow, shape, strewn, tint)
 
 LEFT, WIDTH = -2170, 4340
 CEILING, LINTEL, VERANDA, SILL, FLOOR, FRONT = -1700, -925, -175, 105, 135, 1100
@@ -13,7 +13,7 @@ BEAM = tint(DARK_WOOD, 0.16)
 IRON = tint(INK, 0.16)
 
 
-def veranda(dice):
+def veranda(dice, season):
     for row, y in enumerate(range(VERANDA, SILL, 56)):
         for x in range(-900 + row * 290 % 700 - 300, 2200, 780):
             yield box(x, y, 780, 56, tint(WOOD, dice.uniform(0.04, 0.26)), 0)
@@ -22,8 +22,9 @@ def veranda(dice):
                 start = f"M{x + dice.randrange(20, 560)} {y + dice.randrange(14, 44)}"
                 yield line(start + "q45-7 90 0t100-1", shade(WOOD, 0.2), 2.5, 0.6)
     yield box(-400, VERANDA - 12, 2600, 16, shade(WOOD, 0.12))
-    for _ in range(16):
-        yield petal(dice.gauss(420, 420), dice.uniform(VERANDA + 20, SILL - 10), dice.uniform(0, 360), 0.75)
+    for index in range(16):
+        x, y, turn = dice.gauss(420, 420), dice.uniform(VERANDA + 20, SILL - 10), dice.uniform(0, 360)
+        yield strewn(x, y, turn, 0.75, season, index)
 
 
 def on_floor(x, depth):
@@ -183,9 +184,9 @@ def chest(x, y):
               shape("M-152-252-140-282H140L152-252Z", BEAM), *drawers)
 
 
-def room():
+def room(season="spring"):
     dice = random.Random(11)
-    yield from veranda(dice)
+    yield from veranda(dice, season)
     yield from tatami(dice)
     yield from daylight()
     yield box(LEFT, SILL, WIDTH, FLOOR - SILL, shade(WOOD, 0.12))
@@ -201,5 +202,6 @@ def room():
     yield chest(-1890, 200)
     yield floor_lamp(-1000, 330)
     yield tea_table(850, 470)
-    for _ in range(7):
-        yield petal(dice.gauss(330, 260), dice.uniform(160, 360), dice.uniform(0, 360), 0.85)
+    for index in range(7):
+        x, y, turn = dice.gauss(330, 260), dice.uniform(160, 360), dice.uniform(0, 360)
+        yield strewn(x, y, turn, 0.85, season, index)

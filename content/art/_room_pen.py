@@ -86,6 +86,20 @@ def petal(x, y, turn, scale=1):
     return at(x, y, shape(path, tint(BLOSSOM, 0.15), 0), turn=turn, scale=scale)
 
 
+def fallen_leaf(x, y, turn, colour, scale=1):
+    blade = shape("M0-13C9-7 9 6 0 13-9 6-9-7 0-13Z", colour, 0)
+    return at(x, y, blade, line("M0-10V10", shade(colour, 0.3), 2), turn=turn, scale=scale)
+
+
+def strewn(x, y, turn, scale, season, index):
+    """What the wind brings in: cherry petals in spring, nothing in summer, a leaf for every two petals in autumn."""
+    if season == "spring":
+        return petal(x, y, turn, scale)
+    if season == "autumn" and index % 2 == 0:
+        return fallen_leaf(x, y, turn, (VERMILION, GOLD)[index // 2 % 2], scale * 0.9)
+    return ""
+
+
 def paw(x, y, scale, colour):
     pad = shape("M0-4C14-4 26 14 22 22S8 25 0 25-18 30-22 22-14-4 0-4Z", colour, 0)
     toes = [oval(tx, ty, 8, 11, colour, 0) for tx, ty in ((-27, -6), (-10, -21), (10, -21), (27, -6))]

@@ -56,6 +56,8 @@ void DD_FriendNote::ShowIdentity(const Acquaintance& who) {
     guestSpecial->text = isKnown ? who.speciality : isGuest ? UNKNOWN_TEXT : "??";
     Show(penButton, isKnown);
     Show(commentButton, isKnown && who.genre != NOTE_VISITORS);
+    // The print of a stranger takes no photo, so it is greyed as well as deaf.
+    photoButton->SetButtonActive(isKnown);
     photoButton->gBtnID = isKnown ? BTN_USE : BTN_NONE;
     photoButton->enablePressAction = isKnown;
     photoButton->tapSound = isKnown ? SE_SELECT : SE_NONE;

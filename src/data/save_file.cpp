@@ -16,6 +16,11 @@ constexpr int SAVED_MARK_FRAMES = 30;
 /// How far the loading of the save has come, for the error report.
 enum LoadStep : int { LOAD_FILE_READ = 32, LOAD_DECODING, LOAD_STEPPING_UP, LOAD_APPLYING };
 
+/// The loading screen counts on: reading the save again, once the count has passed these steps, leaves it there.
+void ReachLoadStep(LoadStep step) {
+    GM->loadProgress = std::max<int>(GM->loadProgress, step);
+}
+
 UnsavedGame& Unsaved() {
     return engine().service<UnsavedGame>();
 }
@@ -118,16 +123,16 @@ void SaveKeeping::LoadGameSaveData() {
     Log("loadGame SaveData");
     // Coming back after a save that the disk refused must not roll the game back to the file.
     const std::optional<Bytes> image = Unsaved().image ? Unsaved().image : SaveDataManager::LoadGamedata();
-    GM->loadProgress = LOAD_FILE_READ;
+    ReachLoadStep(LOAD_FILE_READ);
     isNoSaveData = !image || SAVEDATA_RESET;
     if (isNoSaveData) {
         Log(" sdata null ");
     } else {
-        GM->loadProgress = LOAD_DECODING;
+        ReachLoadStep(LOAD_DECODING);
         player->BinaryToData(*image, false);
-        GM->loadProgress = LOAD_STEPPING_UP;
+        ReachLoadStep(LOAD_STEPPING_UP);
         player->CheckSDataVersion();
-        GM->loadProgress = LOAD_APPLYING;
+        ReachLoadStep(LOAD_APPLYING);
         player->setLoadData();
         GM->CheckQuestCleared();
     }

@@ -42,22 +42,38 @@ public:
     const std::string& text() const { return entry.text; }
     /// Where its face lies in the world while it is open, hiding whatever is behind it.
     std::optional<Rect> faceBounds() const;
+    /// Where the text is being typed, in the world: the field, or the caret's line of a text area. The IME shows
+    /// its candidates beside it.
+    std::optional<Rect> typingBounds() const;
 
     // From the window, or from a test.
     void type(std::string_view text);
     void eraseLast();
-    /// What the IME is still working on.
-    void compose(std::string text) { composing = std::move(text); }
+    /// What the IME is still working on, with its caret and the part it is converting (`selected` characters
+    /// from the caret), counted in characters; a caret below 0 stands at the end.
+    void compose(std::string text, int caret, int selected = 0);
+    /// Done takes what is being composed as typed; the others drop it.
     void finish(Status status);
 
     const KeyboardOptions& options() const { return entry; }
     const std::string& composition() const { return composing; }
+    int compositionCaret() const { return caret; }
+    int compositionSelected() const { return selected; }
+    /// How many characters of the composition the limit leaves, were it typed now.
+    int compositionKept() const;
+    /// Counts the keyboard's openings, so that the window can tell a new entry from the one before.
+    int openings() const { return openCount; }
 
 private:
+    /// The text with `typed` added, as the limit and the filter keep it.
+    std::string withTyped(std::string_view typed) const;
+
     KeyboardOptions entry;
     /// What Cancel answers with: the text the entry was opened with, unless told otherwise; a reopening keeps it.
     std::string startText;
     std::string composing;
+    int caret = 0, selected = 0;
+    int openCount = 0;
     Status currentStatus = Status::Closed;
     NodeRef field;
 };

@@ -18,9 +18,21 @@ struct PlacedGlyph {
     std::optional<Color> color;
 };
 
+/// Where a character of the text lies, for a caret before it or a mark under it.
+struct LetterPlace {
+    /// The pen on the baseline where the character starts.
+    Vec2 origin;
+    /// Its width, 0 for a line feed and for a space that a wrap dropped.
+    float advance;
+    float size;
+};
+
 struct TextLayout {
     const Font* font = nullptr;
     std::vector<PlacedGlyph> glyphs;
+    /// One for each character of a plain text but carriage returns, and one past the last, where a caret at the
+    /// end goes: on a line of its own after a final line feed.
+    std::vector<LetterPlace> places;
     Rect bounds;
     /// Below 1 when the text was shrunk to fit its box.
     float shrink = 1;

@@ -14,7 +14,9 @@ bool runCommand(const List<std::string>& command);
 ///
 /// The unit's command line holds nothing but fixed words: the service manager rewrites a "$" in it when it
 /// reloads its units. What the notification says waits in `folder`, in a file that the service reads, and the
-/// service leaves there the id that the desktop gave the notification, by which it is taken off again.
+/// service leaves there the id that the desktop gave the notification, by which it is taken off again. The folder is
+/// used only where nobody but the user can change it or put another in its place, since the service reads and
+/// writes there long after the app has checked it; elsewhere nothing is scheduled.
 class LaterNotices {
 public:
     LaterNotices(const std::string& appId, std::string appName, std::filesystem::path folder,

@@ -140,7 +140,9 @@ float Font::width(std::string_view text, float size) const {
 TextLayout layOutText(const TextStyle& style) {
     TextLayout layout{&Font::named(style.font)};
     const std::vector<Letter> letters = LetterReader(style, *layout.font).letters;
-    const auto [lines, shrink] = fitLines(letters, style);
+    const auto fitted = fitLines(letters, style);
+    const std::vector<Line>& lines = fitted.first;
+    const float shrink = fitted.second;
     layout.shrink = shrink;
 
     const int column = static_cast<int>(style.anchor) % 3, row = static_cast<int>(style.anchor) / 3;
@@ -151,16 +153,32 @@ TextLayout layOutText(const TextStyle& style) {
     float top = extent.y * row / 2;
     layout.bounds = {left, top - extent.y, extent.x, extent.y};
 
-    for (const Line& line : lines) {
-        Vec2 pen(left + (extent.x - line.width * shrink) * alignShare,
-                 top - (line.height / 2 + line.size * BASELINE_DROP) * shrink);
+    const auto penAt = [&](float width, float size, float height) {
+        return Vec2(left + (extent.x - width * shrink) * alignShare,
+                    top - (height / 2 + size * BASELINE_DROP) * shrink);
+    };
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const Line& line = lines[index];
+        Vec2 pen = penAt(line.width, line.size, line.height);
         for (std::size_t at = line.first; at < line.end; ++at) {
             const Letter& letter = letters[at];
             if (letter.character != ' ')
                 layout.glyphs.push_back({letter.character, pen, letter.size * shrink, letter.color});
+            layout.places.push_back({pen, letter.advance * shrink, letter.size * shrink});
             pen.x += letter.advance * shrink;
         }
+        // The line feed, or the spaces that the wrap dropped, stand at the line's end.
+        const std::size_t next = index + 1 < lines.size() ? lines[index + 1].first : letters.size();
+        for (std::size_t at = line.end; at < next; ++at) layout.places.push_back({pen, 0, letters[at].size * shrink});
         top -= line.height * shrink;
+    }
+    if (letters.empty() || letters.back().character == '\n') {
+        const float size = letters.empty() ? style.size : letters.back().size;
+        if (letters.empty()) top = size * style.lineHeight * shrink * row / 2;
+        layout.places.push_back({penAt(0, size, size * style.lineHeight), 0, size * shrink});
+    } else {
+        const LetterPlace& last = layout.places.back();
+        layout.places.push_back({last.origin + Vec2(last.advance, 0), 0, last.size});
     }
     return layout;
 }

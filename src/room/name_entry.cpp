@@ -66,9 +66,11 @@ void NameEntry::ProcRename() {
     named = CheckUseMoji(keyboard.text());
     if (named.empty() && renameTarget == RENAME_PLAYER && !isRename) return keyboard.reopen();
 
+    // A testers' word never becomes a name: whoever was being renamed takes the player's name.
+    if (!named.empty() && isRename && GM->CheckDebugCommand(named)) named = GM->player->playerName;
     if (named.empty())
         NameOf(renameTarget) = FallbackName(renameTarget, isRename);
-    else if (!isRename || !GM->CheckDebugCommand(named))
+    else
         NameOf(renameTarget) = NameLimit(named, LengthLimit());
     GM->player->ResetPlayerDogNames();
 

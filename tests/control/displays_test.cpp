@@ -109,4 +109,26 @@ TEST(FirstStart, TheModeChooserLeavesTheLoadingTextAndDogInView) {
     EXPECT_GT(parts, 2);
 }
 
+TEST(FirstStart, TheLoadingCountNeverGoesBack) {
+    for (const Language language : {Language::Japanese, Language::English}) {
+        Playthrough play({.language = language}, "");
+        // The count and the maximum as the player reads them, "...16/36", each time they change.
+        List<std::pair<int, int>> shown;
+        play.player.afterFrame = [&] {
+            const NodeRef loading = SceneNode::findActive("LoadingDisp");
+            const std::string text = loading ? loading->get<GOS_LoadProgress>()->textSc->text : "";
+            const std::size_t slash = text.rfind('/');
+            if (slash == std::string::npos) return;
+            const std::size_t digits = text.find_last_not_of("0123456789", slash - 1) + 1;
+            const std::pair count{std::stoi(text.substr(digits, slash - digits)), std::stoi(text.substr(slash + 1))};
+            if (!shown.empty() && shown.back() == count) return;
+            if (!shown.empty() && shown.back().second == count.second)
+                EXPECT_GT(count.first, shown.back().first) << shown.back().first << " then " << text;
+            shown.push_back(count);
+        };
+        play.runFile("tests/playthroughs/common/first_start.play");
+        EXPECT_NE(std::ranges::find(shown, std::pair{36, 36}), shown.end());
+    }
+}
+
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(EventLayerTest, CommandsReadTheirOperandsAndKeepTheirPace) {
         {{EV_B_SWITCH, 6, 0, 0, 0}, 2, 2},
         {{EV_BG_QUAKE, 6}, 2, 1},
         {{EV_PROGRAM, 110}, 2, 2},
-        // Past the end of the table: no operand is read, nothing happens, and the turn ends.
+        // Past the last command: no operand is read, nothing happens, and the turn ends.
         {{1097, EV_Q_EF_ON, 7}, 2, 2},
         {{1098, EV_Q_EF_ON, 7}, 2, 2},
         {{1099, EV_Q_EF_ON, 7}, 2, 2},

@@ -1,3 +1,4 @@
+#include "control/gevent.h"
 #include "control/loading.h"
 #include "control/room_test.h"
 #include "debug/button_values.h"
@@ -21,12 +22,17 @@ protected:
     }
 };
 
-TEST_F(DebugTest, ADogRenamedToADebugWordKeepsItsName) {
-    GM->dogStatus[0].name = "Pochi";
-    GM->SetInputName(0, ROOM_IDLE, true);
-    player.type("barkpen_probe_8570");
-    WaitUntilIdle();
-    EXPECT_EQ(GM->dogStatus[0].name, "Pochi");
+TEST_F(DebugTest, WhoeverIsRenamedToADebugWordTakesThePlayersName) {
+    GM->player->playerName = "Aoi";
+    for (std::string* name : {&GM->dogStatus[0].name, &GM->guestStatus[3].name}) *name = "Pochi";
+    for (const int target : {0, GUEST_ID_BASE + 3}) {
+        GM->SetInputName(target, ROOM_IDLE, true);
+        player.type("barkpen_probe_8570");
+        WaitUntilIdle();
+    }
+    EXPECT_EQ(GM->dogStatus[0].name, "Aoi");
+    EXPECT_EQ(GM->guestStatus[3].name, "Aoi");
+    EXPECT_EQ(GP::gEvt->CheckReplaceStrings("<dog0>"), "Aoi");
     player.tap(Target("MessageSkipButton"));
     EXPECT_TRUE(GP::gMes->isAutoMessage);
 }

@@ -23,7 +23,8 @@ List<std::string> WaitingWords(const std::filesystem::path& folder) {
 TEST(FoodNoticeTest, ClosingWithTheFoodLowLeavesANoticeForLaterThatAFreshStartCancelsAndTakesOff) {
     Playthrough play({}, {});
     List<List<std::string>> commands;
-    const std::filesystem::path kept = makeTemporaryFolder();
+    // As in the user's runtime folder, which is the user's alone.
+    const std::filesystem::path runtime = makeTemporaryFolder(), kept = runtime / "fenwol-notices";
     // Each notice is shown at once, and the desktop gives it the id 42.
     play.player.device().desktop.laterNotices =
         std::make_shared<LaterNotices>("fenwol", "Fenwol: Barkwise", kept, [&](const List<std::string>& command) {
@@ -70,7 +71,32 @@ TEST(FoodNoticeTest, ClosingWithTheFoodLowLeavesANoticeForLaterThatAFreshStartCa
     // The one that has shown since is taken off the desktop, and what waited is gone.
     EXPECT_EQ(engine().desktop.closedNotifications, List<std::uint32_t>{42});
     EXPECT_TRUE(WaitingWords(kept).empty());
-    std::filesystem::remove_all(kept);
+    std::filesystem::remove_all(runtime);
+}
+
+TEST(FoodNoticeTest, WhereAnotherUserCouldChangeTheFolderTheGameShowsTheNoticeItselfWhileItRuns) {
+    Playthrough play({}, {});
+    int commands = 0;
+    // A runtime folder that anyone may write to.
+    const std::filesystem::path runtime = makeTemporaryFolder();
+    std::filesystem::permissions(runtime, std::filesystem::perms::all);
+    play.player.device().desktop.laterNotices = std::make_shared<LaterNotices>(
+        "fenwol", "Fenwol: Barkwise", runtime / "fenwol-notices", [&](const List<std::string>& command) {
+            commands += command.front() == "systemd-run";
+            return true;
+        });
+    play.runFile("tests/playthroughs/common/free_play.play");
+    GM->player->foodCharge = 12;
+    GM->player->lastPlayTimeSec = GP::gSys->currentTimeSec();
+
+    GM->localPushMag->Set();
+    EXPECT_EQ(commands, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(runtime));
+    engine().clock.shift(3600);
+    for (const auto& work : engine().backgroundWork) work();
+    ASSERT_EQ(engine().desktop.notifications.count(), 1);
+    EXPECT_EQ(engine().desktop.notifications[0].title, "The dogs' food has run out.");
+    std::filesystem::remove_all(runtime);
 }
 
 } // namespace

@@ -14,14 +14,22 @@ const Clock::time_point START = Clock::now();
 /// Small budgets, and addresses that a loopback test cannot have.
 class MissCounterTest : public testing::Test {
 protected:
-    MissCounter misses{{.period = 10min, .perName = 3, .inAll = 6, .perAddress = 2, .addresses = 10}};
+    MissCounter misses{{.period = 10min,
+                        .perName = 3,
+                        .inAll = 6,
+                        .perAddress = 2,
+                        .perNetworkAndName = 5,
+                        .perNetworkWhileSpent = 1,
+                        .addresses = 10}};
 
+    /// Address 256 is the first of the second /24.
+    static std::string AddressOf(int address) { return fmt::format("10.0.{}.{}", address / 256, address % 256); }
     bool Admits(int address, std::optional<std::string> name, Clock::duration at) {
-        return misses.admits(fmt::format("10.0.0.{}", address), name, START + at);
+        return misses.admits(AddressOf(address), name, START + at);
     }
     void Miss(int address, std::optional<std::string> name, Clock::duration at) {
         ASSERT_TRUE(Admits(address, name, at));
-        misses.count(fmt::format("10.0.0.{}", address), name, START + at);
+        misses.count(AddressOf(address), name, START + at);
     }
 };
 
@@ -81,6 +89,43 @@ TEST_F(MissCounterTest, AnIPv6NetworkIsOneAddressAndIPv4InIPv6IsItself) {
     EXPECT_TRUE(misses.admits("::ffff:10.0.0.9", "B", START + 4s));
 }
 
+TEST_F(MissCounterTest, OnceANamesBudgetIsSpentOnlyTheNetworksThatMissedOnItAreRefused) {
+    // Three misses on A, each from a /24 of its own, spend its budget.
+    for (int network = 0; network < 3; ++network) ASSERT_NO_FATAL_FAILURE(Miss(256 * network, "A", 1s));
+    EXPECT_FALSE(Admits(1, "A", 2s));
+    EXPECT_FALSE(Admits(256 + 7, "A", 2s));
+    // Its owner, from a network that has not missed on it, has its tries.
+    EXPECT_TRUE(Admits(3 * 256, "A", 2s));
+    EXPECT_TRUE(Admits(0, "B", 2s));
+    // Once the budget is back, a network that missed has its tries again, up to what it may miss in a day.
+    for (const auto at : {11min, 22min, 33min, 44min}) Miss(0, "A", at);
+    EXPECT_FALSE(Admits(0, "A", 55min));
+    EXPECT_TRUE(Admits(0, "A", 24h + 2s));
+}
+
+TEST_F(MissCounterTest, AnIPv6NetworkMissesOnANameWithItsWhole48) {
+    for (const char* address : {"2001:db8:1:1::1", "2001:db8:1:2::1", "2001:db8:1:3::1"}) {
+        ASSERT_TRUE(misses.admits(address, "C", START + 1s)) << address;
+        misses.count(address, "C", START + 1s);
+    }
+    EXPECT_FALSE(misses.admits("2001:db8:1:ffff::1", "C", START + 2s));
+    EXPECT_TRUE(misses.admits("2001:db8:2::1", "C", START + 2s));
+}
+
+TEST(MissCounter, WithNoRoomToRememberItForgetsAtOnce) {
+    MissCounter misses({.perName = 1,
+                        .inAll = 1,
+                        .perAddress = 1,
+                        .perNetworkAndName = 1,
+                        .perNetworkWhileSpent = 1,
+                        .addresses = 0,
+                        .names = 0,
+                        .pairs = 0});
+    const auto now = MissCounter::Clock::now();
+    for (int miss = 0; miss < 3; ++miss) misses.count("10.0.0.1", "A", now);
+    EXPECT_TRUE(misses.admits("10.0.0.1", "A", now));
+}
+
 TEST(NetworkOf, KeepsIPv4AndCutsIPv6ToItsNetwork) {
     const std::pair<const char*, const char*> cases[] = {{"203.0.113.7", "203.0.113.7"},
                                                          {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
@@ -90,6 +135,11 @@ TEST(NetworkOf, KeepsIPv4AndCutsIPv6ToItsNetwork) {
                                                          {"fe80::1%eth0", "fe80::1%eth0"},
                                                          {"", ""}};
     for (const auto& [address, network] : cases) EXPECT_EQ(networkOf(address), network) << address;
+    const std::pair<const char*, const char*> wide[] = {{"203.0.113.7", "203.0.113.0/24"},
+                                                        {"::ffff:203.0.113.7", "203.0.113.0/24"},
+                                                        {"2001:db8:1:2:3:4:5:6", "2001:db8:1::/48"},
+                                                        {"x", "x"}};
+    for (const auto& [address, network] : wide) EXPECT_EQ(wideNetworkOf(address), network) << address;
 }
 
 } // namespace

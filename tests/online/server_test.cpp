@@ -57,19 +57,23 @@ protected:
         return Outcome(ClientFrom(source).Post(PREFIX + path, form));
     }
     /// Uploads and registers; returns the record's id.
-    std::string Leave(int user, const std::string& image) const {
+    std::string Leave(int user, const std::string& image, int source = 1) const {
         const std::string name = fmt::format("fenwol_{}_20250407090000.sav", user);
-        EXPECT_EQ(Post("upload_users.php", name, image), "0");
-        return Get(fmt::format("upload_data.php?ufname={}&udname=U{}{}&udbid=-1", name, user, FACTS));
+        EXPECT_EQ(Post("upload_users.php", name, image, source), "0");
+        return Get(fmt::format("upload_data.php?ufname={}&udname=U{}{}&udbid=-1", name, user, FACTS), source);
     }
     std::string LookUp(const std::string& id, int user, int source = 1) const {
         return Get(fmt::format("userdata_getsavefile.php?uid={}&fname=U{}", id, user), source);
     }
-    std::string Comment(const std::string& text) const {
+    std::string Comment(const std::string& text, int source = 1) const {
         return Get("/fenwol/php/reviewupload.php?ufname=XXX&udname=U&uver=1&udate=d&umoney=1&utoku=2&udogs=3&uboss=0"
                    "&udbid=4&ukisyu=&udtext=" +
-                   text);
+                       text,
+                   source);
     }
+    /// Address `narrow` (0 to 254) of the wide network `wide`: each is a /24 of 127.0.0.0/8, from 127.0.1.0/24 on, so
+    /// apart from the 127.0.0.0/24 of the other tests.
+    static int InNetwork(int wide, int narrow) { return (wide + 1) * 256 + narrow + 1; }
 
     TestServer server;
 };
@@ -78,7 +82,8 @@ TEST_F(ServerTest, FiftyTransfersAtOnceArriveWholeEvenAfterAKill) {
     constexpr int USERS = 50;
     List<std::future<std::string>> ids, images;
     for (int user = 0; user < USERS; ++user)
-        ids.push_back(std::async(std::launch::async, [=, this] { return Leave(user, Image(char(user))); }));
+        ids.push_back(
+            std::async(std::launch::async, [=, this] { return Leave(user, Image(char(user)), InNetwork(user, 1)); }));
     // Drawn over the whole range, so no code tells the next.
     List<std::string> codes;
     std::set<long long> drawn;
@@ -148,6 +153,11 @@ TEST_F(ServerTest, CodesLastThreeDaysAndLooseFilesAreSwept) {
         for (const char* table : {"records", "files"})
             server.ask("transfers", fmt::format("UPDATE {} SET created = created - {}", table, hours * 3600));
     };
+    // A file that was never registered goes within minutes.
+    server.ask("transfers", "UPDATE files SET created = created - 601 WHERE name LIKE 'fenwol_%'");
+    EXPECT_EQ(server.count("transfers", "files"), 2);
+    EXPECT_NE(LookUp(id, 1), "0");
+    EXPECT_EQ(server.count("transfers", "files"), 1);
     age(71);
     EXPECT_NE(LookUp(id, 1), "0");
     EXPECT_EQ(server.count("transfers", "files"), 1);
@@ -211,6 +221,29 @@ TEST_F(ServerTest, WrongCodesFromAHundredAddressesFindNothing) {
     EXPECT_EQ(answeredForOne + answeredForAll, 1000);
     // Player 2, from an address that has not missed, still gets in at the first try.
     EXPECT_EQ(LookUp(other, 2), file);
+}
+
+TEST_F(ServerTest, StrangersWhoKnowAUserIdHaveAFewGuessesEachAndNeverLockOutItsOwner) {
+    const std::string id = Leave(1, Image('a'));
+    // A stranger who knows player 1's shown user ID tries codes from 100 networks in turn, twice around.
+    constexpr int NETWORKS = 100;
+    int answered = 0;
+    for (int guess = 0; guess < 2 * NETWORKS * 4; ++guess) {
+        const std::string outcome = LookUp(std::to_string(guess + 1'000'000), 1, InNetwork(guess % NETWORKS, 0));
+        ASSERT_TRUE(outcome == "0" || outcome == "HTTP 429") << guess << outcome;
+        answered += outcome == "0";
+    }
+    // After the first 30, three from each network; then not even the right code from one of them.
+    EXPECT_EQ(answered, 3 * NETWORKS);
+    EXPECT_EQ(LookUp(id, 1, InNetwork(0, 0)), "HTTP 429");
+    // The player's own tries are answered, from the destination and from the source: the destination mistypes the
+    // code once, finds it, and the source takes its record away.
+    const int destination = InNetwork(NETWORKS, 0);
+    EXPECT_EQ(LookUp("5", 1, destination), "0");
+    const std::string file = LookUp(id, 1, destination);
+    EXPECT_TRUE(file.starts_with("1\n")) << file;
+    EXPECT_EQ(Get("userdata_remove.php?fname=U1&remid=" + id), "0");
+    EXPECT_EQ(LookUp(id, 1, destination), "0");
 }
 
 TEST_F(ServerTest, GuessedUploadNamesAreMissesLikeWrongCodes) {
@@ -369,15 +402,128 @@ TEST_F(ServerTest, SlowReadersHoldNoOneUp) {
     EXPECT_EQ(whole, PLACES);
 }
 
-TEST_F(ServerTest, OneSenderCannotFillAStoreAndAFullOneForgetsItsOldest) {
-    for (int user = 0; user < 100; ++user)
-        ASSERT_EQ(Post("upload_users.php", fmt::format("fenwol_{}_2.sav", user), Image('a'), 2), "0") << user;
-    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a'), 2), "HTTP 429");
-    EXPECT_EQ(Post("upload_users.php", "fenwol_100_2.sav", Image('a')), "0");
+TEST_F(ServerTest, UploadsAndCommentsAreFewADayForAnAddressAndForItsNetwork) {
+    // What one address may do, then what other addresses of its network may do together, in a day.
+    const auto sends = [&](int source, int count, const std::function<std::string(int)>& send) {
+        int taken = 0;
+        for (int at = 0; at < count; ++at) taken += send(source) == "0";
+        return taken;
+    };
+    int upload = 0;
+    const auto uploads = [&](int source) {
+        return Post("upload_users.php", fmt::format("fenwol_{}_2.sav", upload++), Image('a'), source);
+    };
+    const auto comments = [&](int source) { return Comment("many", source); };
+    struct Case {
+        const char* what;
+        std::function<std::string(int)> send;
+        int perAddress, perNetwork, network;
+    };
+    for (const Case& bound : {Case{"uploads", uploads, 10, 50, 0}, Case{"comments", comments, 10, 100, 1}}) {
+        const int network = bound.network;
+        EXPECT_EQ(sends(InNetwork(network, 0), 12, bound.send), bound.perAddress) << bound.what;
+        int fromNetwork = bound.perAddress;
+        for (int address = 1; address < 20; ++address) fromNetwork += sends(InNetwork(network, address), 8, bound.send);
+        EXPECT_EQ(fromNetwork, bound.perNetwork) << bound.what;
+        // Another network still has its own.
+        EXPECT_EQ(bound.send(InNetwork(2 + network, 0)), "0") << bound.what;
+    }
+    // A day later there is room again.
+    server.ask("transfers", "UPDATE uploads SET at = at - 86401");
+    server.ask("feedback", "UPDATE feedback SET received = datetime(received, '-1 day', '-1 second')");
+    EXPECT_EQ(uploads(InNetwork(0, 0)), "0");
+    EXPECT_EQ(comments(InNetwork(1, 0)), "0");
+}
+
+TEST_F(ServerTest, AnUploadFloodFromAThousandAddressesLeavesRoomForAnHonestTransfer) {
+    using namespace std::chrono;
+    // A store full of registered files, as a flood of yesterday left it: 50 from each of 98 networks, and 100 kept
+    // from before networks were marked.
+    server.ask("transfers", "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
+                            "INSERT INTO files (name, created, image, sender, network) "
+                            "SELECT printf('%032x', i), unixepoch() - 3600, zeroblob(10), 's' || i, "
+                            "CASE WHEN i % 50 = 0 THEN '' ELSE 'n' || (i % 100) END FROM n");
+    server.ask("transfers", "INSERT INTO records SELECT rowid, 'X', name, unixepoch() - 3600 FROM files");
+    // Now 1,000 addresses, each of a network of its own, upload and register one file each, while a player transfers.
+    constexpr int FLOOD = 1000, SENDERS = 4;
+    const auto start = steady_clock::now();
+    List<std::future<int>> senders;
+    for (int sender = 0; sender < SENDERS; ++sender)
+        senders.push_back(std::async(std::launch::async, [=, this] {
+            int kept = 0;
+            for (int address = sender; address < FLOOD && steady_clock::now() - start < 60s; address += SENDERS) {
+                const std::string id = Leave(10'000 + address, Image('f'), InNetwork(address, 0));
+                kept += !id.starts_with("HTTP") && id != "-1";
+            }
+            return kept;
+        }));
+    std::this_thread::sleep_for(500ms);
+    const int honest = InNetwork(2000, 0);
+    auto asked = steady_clock::now();
+    const std::string id = Leave(1, Image('a'), honest);
+    const auto leaving = steady_clock::now() - asked;
+    ASSERT_FALSE(id.starts_with("HTTP"));
+    asked = steady_clock::now();
+    const std::string file = LookUp(id, 1, honest + 1);
+    ASSERT_TRUE(file.starts_with("1\n"));
+    EXPECT_TRUE(Get("upload_users/" + file.substr(2), honest + 1) == Image('a'));
+    const auto taking = steady_clock::now() - asked;
+    int flooded = 0;
+    for (auto& sender : senders) flooded += sender.get();
+    ASSERT_LT(steady_clock::now() - start, 60s);
+    std::cout << fmt::format("An honest upload and register took {} ms, its lookup and download {} ms, while {} of "
+                             "{} flooding addresses uploaded and registered\n",
+                             duration_cast<milliseconds>(leaving).count(), duration_cast<milliseconds>(taking).count(),
+                             flooded, FLOOD);
+    EXPECT_LT(leaving, 2s);
+    EXPECT_LT(taking, 2s);
+    // Every flooding address had its one file, which pushed out one of the networks that kept the most.
+    EXPECT_EQ(flooded, FLOOD);
+    EXPECT_EQ(server.count("transfers", "files"), 5000);
+    EXPECT_EQ(server.ask("transfers", "SELECT count(*) FROM files WHERE network = '' OR network LIKE 'n%'"), "3999");
+    EXPECT_EQ(server.count("transfers", "records"), 5000);
+    // And a transfer of one who keeps files for few is pushed out by none.
+    EXPECT_EQ(LookUp(id, 1, honest), file);
+}
+
+TEST_F(ServerTest, AFeedbackFloodFromTwoThousandAddressesPushesOutNoHonestComment) {
+    using namespace std::chrono;
+    EXPECT_EQ(Comment("honest", InNetwork(3000, 0)), "0");
+    server.ask("feedback", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99000) "
+                           "INSERT INTO feedback (comment) SELECT printf('old %d', i) FROM n");
+    // 2,001 addresses of nine networks send twice each.
+    constexpr int FLOOD = 2001, SENDERS = 4;
+    const auto start = steady_clock::now();
+    List<std::future<int>> senders;
+    for (int sender = 0; sender < SENDERS; ++sender)
+        senders.push_back(std::async(std::launch::async, [=, this] {
+            int kept = 0;
+            for (int address = sender; address < FLOOD && steady_clock::now() - start < 60s; address += SENDERS)
+                for (int twice = 0; twice < 2; ++twice)
+                    kept += Comment("flood", InNetwork(address / 250, address % 250)) == "0";
+            return kept;
+        }));
+    int flooded = 0;
+    for (auto& sender : senders) flooded += sender.get();
+    ASSERT_LT(steady_clock::now() - start, 60s);
+    // Each network sent 100, but the last, which had one address.
+    EXPECT_EQ(flooded, 8 * 100 + 2);
+    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment = 'honest'"), "1");
+    EXPECT_EQ(server.count("feedback", "feedback"), 99'001 + 8 * 100 + 2);
+}
+
+TEST_F(ServerTest, AStoreFullOfOnesOwnForgetsOnlyOnesOwnOldest) {
+    // One sender's comments push out only its own, day after day.
+    for (int day = 0; day < 6; ++day) {
+        for (int comment = 0; comment < 10; ++comment) EXPECT_EQ(Comment(fmt::format("new{}", day)), "0");
+        server.ask("feedback", "UPDATE feedback SET received = datetime(received, '-1 day', '-1 second')");
+    }
+    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment LIKE 'new%'"), "50");
+    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment = 'new0'"), "0");
 
     const auto insertTime = [&](int comments) {
         const auto start = std::chrono::steady_clock::now();
-        for (int comment = 0; comment < comments; ++comment) EXPECT_EQ(Comment("new"), "0");
+        for (int comment = 0; comment < comments; ++comment) EXPECT_EQ(Comment("new", InNetwork(comment, 0)), "0");
         return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() /
                comments;
     };
@@ -387,12 +533,10 @@ TEST_F(ServerTest, OneSenderCannotFillAStoreAndAFullOneForgetsItsOldest) {
     server.ask("feedback", "PRAGMA wal_checkpoint(TRUNCATE)");
     const auto whenLarge = insertTime(60);
     EXPECT_LT(whenLarge, 2 * whenSmall + 5000) << "microseconds per comment";
-    // This sender's many comments pushed out only its own.
-    EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment = 'new'"), "50");
     EXPECT_EQ(server.ask("feedback", "SELECT count(*) FROM feedback WHERE comment LIKE 'old %'"), "90000");
 
     // A full store forgets its oldest comment.
-    server.ask("feedback", "DELETE FROM feedback WHERE comment = 'new'");
+    server.ask("feedback", "DELETE FROM feedback WHERE comment LIKE 'new%'");
     server.ask("feedback", "INSERT INTO feedback (comment) SELECT 'more' FROM feedback LIMIT 10000");
     EXPECT_EQ(Comment("last"), "0");
     EXPECT_EQ(server.count("feedback", "feedback"), 100'000);

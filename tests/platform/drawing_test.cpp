@@ -117,6 +117,31 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
     EXPECT_EQ(firstOfEachLine("a<color=#FF0000>b</color>\n<c>", "aaaaaa"), "a<");
 }
 
+TEST(TextLayout, PlacesEveryCharacterForACaret) {
+    const float width = Font::named("").width("a good", 44) + 1;
+    const TextLayout wrapped = layOutText(
+        {.text = "a good dog\n", .anchor = TextAnchor::TopLeft, .box = {width, 0}, .wrap = true, .richText = false});
+    ASSERT_EQ(wrapped.places.size(), 12u);
+    const auto placeOfGlyph = [&](std::size_t glyph) {
+        return std::ranges::find(wrapped.places, wrapped.glyphs[glyph].origin, &LetterPlace::origin);
+    };
+    // The glyphs stand where their characters are placed: "a", "good", the dropped space, "dog".
+    EXPECT_EQ(placeOfGlyph(0) - wrapped.places.begin(), 0);
+    EXPECT_EQ(placeOfGlyph(1) - wrapped.places.begin(), 2);
+    EXPECT_EQ(placeOfGlyph(5) - wrapped.places.begin(), 7);
+    EXPECT_EQ(wrapped.places[6].advance, 0) << "the space that the wrap dropped";
+    EXPECT_EQ(wrapped.places[6].origin.y, wrapped.places[5].origin.y);
+    // After the final line feed the caret goes to the start of a line of its own.
+    EXPECT_EQ(wrapped.places[11].origin.x, wrapped.places[0].origin.x);
+    EXPECT_LT(wrapped.places[11].origin.y, wrapped.places[10].origin.y);
+
+    const TextLayout line = layOutText({.text = "いぬ", .anchor = TextAnchor::Left, .richText = false});
+    EXPECT_FLOAT_EQ(line.places[2].origin.x, Font::named("").width("いぬ", 44));
+    const TextLayout empty = layOutText({.text = "", .anchor = TextAnchor::Left, .richText = false});
+    ASSERT_EQ(empty.places.size(), 1u);
+    EXPECT_EQ(empty.places[0].origin, line.places[0].origin);
+}
+
 TEST(Images, SurviveAPngAndRefuseADamagedOne) {
     Image image(3, 2);
     for (int i = 0; i < image.pixels.count(); ++i) image.pixels[i] = static_cast<std::uint8_t>(10 * i + 1);

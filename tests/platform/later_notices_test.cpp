@@ -113,26 +113,80 @@ TEST(LaterNoticesTest, ATimerOfTheUsersServiceManagerShowsItAsWrittenAndTheAppsC
     EXPECT_TRUE(fs::is_empty(kept));
 }
 
-TEST(LaterNoticesTest, AFolderThatOthersMayWriteToHoldsNothingOfTheApps) {
+TEST(LaterNoticesTest, AFolderThatOthersCanChangeOrReplaceHoldsNothingOfTheApps) {
     const FakeServiceManager manager("exit 0", true);
-    // Another user's link in a shared folder, where the words would be written through it.
-    const fs::path shared = manager.folder / "shared", victim = manager.folder / "victim";
-    fs::create_directory(shared);
-    fs::permissions(shared, fs::perms::all);
-    std::ofstream(victim) << "kept";
-    fs::create_symlink(victim, shared / fmt::format("fenwol-notice-{}-1.args", ::getpid()));
-    std::ofstream(shared / "fenwol-notice-1-1.id") << "5\n";
-    LaterNotices notices("fenwol", "Fenwol", shared);
-    EXPECT_FALSE(notices.schedule(FOOD, 60));
-    EXPECT_TRUE(manager.Calls().empty());
-    std::string victimHolds;
-    std::ifstream(victim) >> victimHolds;
-    EXPECT_EQ(victimHolds, "kept");
-    // Nor does it take off what such a folder says was shown.
-    EXPECT_TRUE(notices.takeShown().empty());
+    // The player's private folder, which others would have the app write into, or read from, through their links.
+    const fs::path home = manager.folder / "private";
+    fs::create_directory(home);
+    const fs::path shown = home / "fenwol-notice-1-1.id";
+    const auto perms = [](const fs::path& folder, unsigned mode) {
+        fs::permissions(folder, fs::perms(mode), fs::perm_options::replace);
+    };
+    struct Layout {
+        const char* what;
+        /// Makes the runtime folder and what is in it; returns the notices folder.
+        std::function<fs::path(const fs::path& place)> make;
+    };
+    const Layout layouts[] = {
+        {"another's link in a runtime folder that all may write to",
+         [&](const fs::path& place) {
+             fs::create_directory(place);
+             perms(place, 0777);
+             fs::create_directory_symlink(home, place / "fenwol-notices");
+             return place / "fenwol-notices";
+         }},
+        {"another's link in a shared runtime folder with the sticky bit",
+         [&](const fs::path& place) {
+             fs::create_directory(place);
+             perms(place, 01777);
+             fs::create_directory_symlink(home, place / "fenwol-notices");
+             return place / "fenwol-notices";
+         }},
+        {"the player's own folder in a runtime folder that all may write to, where another can swap it",
+         [&](const fs::path& place) {
+             fs::create_directories(place / "fenwol-notices");
+             perms(place, 0777);
+             perms(place / "fenwol-notices", 0700);
+             return place / "fenwol-notices";
+         }},
+        {"a runtime folder that is a link, in a shared folder",
+         [&](const fs::path& place) {
+             fs::create_directories(place / "shared");
+             perms(place / "shared", 01777);
+             fs::create_directory_symlink(manager.folder, place / "shared" / "runtime");
+             return place / "shared" / "runtime" / "private";
+         }},
+        {"a runtime folder of the player's in a folder that all may write to, where another can swap it",
+         [&](const fs::path& place) {
+             fs::create_directories(place / "runtime" / "fenwol-notices");
+             perms(place, 0777);
+             return place / "runtime" / "fenwol-notices";
+         }},
+        {"a notices folder that its group may write to",
+         [&](const fs::path& place) {
+             fs::create_directories(place / "fenwol-notices");
+             perms(place / "fenwol-notices", 0770);
+             return place / "fenwol-notices";
+         }},
+    };
+    int layout = 0;
+    for (const auto& [what, make] : layouts) {
+        std::ofstream(shown) << "5\n";
+        std::ofstream(home / "fenwol-notice-1-1.args") << "kept";
+        LaterNotices notices("fenwol", "Fenwol", make(manager.folder / fmt::format("layout{}", layout++)));
+        EXPECT_FALSE(notices.schedule(FOOD, 60)) << what;
+        EXPECT_TRUE(manager.Calls().empty()) << what;
+        // Nor does it take off what such a folder says was shown, or remove what it holds.
+        EXPECT_TRUE(notices.takeShown().empty()) << what;
+        notices.cancel();
+        EXPECT_TRUE(fs::exists(shown) && fs::exists(home / "fenwol-notice-1-1.args")) << what;
+        fs::remove(manager.folder / "calls");
+        // The player's folder holds nothing of the app's but what was there.
+        EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2) << what;
+    }
 
-    // A folder that it makes is its own alone.
-    const fs::path own = manager.folder / "own";
+    // A folder that it makes, in a folder of the player's alone, is its own alone.
+    const fs::path own = home / "fenwol-notices";
     EXPECT_TRUE(LaterNotices("fenwol", "Fenwol", own).schedule(FOOD, 60));
     EXPECT_EQ(fs::status(own).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }

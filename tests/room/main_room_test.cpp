@@ -376,26 +376,6 @@ TEST_F(MainRoomTest, ThePickedGoodsSaysWhichSpotItNeeds) {
     EXPECT_FALSE(IsShown("fitsSmall") || IsShown("fitsLarge")); // food takes no spot
 }
 
-class WindowedRoomTest : public RoomTest {
-protected:
-    WindowedRoomTest() : RoomTest(halfSizeWindow()) {}
-};
-
-TEST_F(WindowedRoomTest, TheRoomComesUpFromALoadingWithItsPicturesReady) {
-    int shownFrames = 0;
-    player.afterFrame = [&] {
-        if (GM->nowGameEvent == MAINROOM && GM->eventPhase == ROOM_FADE_IN && shownFrames++ == 0)
-            // A budget of nothing still loads one picture, and then says whether that was the last.
-            EXPECT_TRUE(engine().prepareDrawing(0));
-        engine().draw();
-    };
-    player.goAway(60);
-    player.waitUntil(isRoomIdle, "the room");
-    EXPECT_GT(shownFrames, 0);
-}
-
-} // namespace
-
 TEST_F(MainRoomTest, TheGuideHasTheLastWordAsSoonAsTheEndIsTappedAway) {
     Do("join_dog 1 2 3");
     Do("script evt02_event X_CLOSING 1");
@@ -419,3 +399,23 @@ TEST_F(MainRoomTest, TheGuideHasTheLastWordAsSoonAsTheEndIsTappedAway) {
     player.talk();
     EXPECT_TRUE(play.holds({"flag", "STORY_FINISHED"}));
 }
+
+class WindowedRoomTest : public RoomTest {
+protected:
+    WindowedRoomTest() : RoomTest(halfSizeWindow()) {}
+};
+
+TEST_F(WindowedRoomTest, TheRoomComesUpFromALoadingWithItsPicturesReady) {
+    int shownFrames = 0;
+    player.afterFrame = [&] {
+        if (GM->nowGameEvent == MAINROOM && GM->eventPhase == ROOM_FADE_IN && shownFrames++ == 0)
+            // A budget of nothing still loads one picture, and then says whether that was the last.
+            EXPECT_TRUE(engine().prepareDrawing(0));
+        engine().draw();
+    };
+    player.goAway(60);
+    player.waitUntil(isRoomIdle, "the room");
+    EXPECT_GT(shownFrames, 0);
+}
+
+} // namespace

@@ -6,9 +6,29 @@ from tools.content import eventfile
 from .project import ProjectTest
 
 STORY = "scripts/evt02_event/story.evs"
+
+def face(moods, coat=""):
+    """A face template with that many moods, each a large and a window picture."""
+    pictures = [f"{{name: {form}{mood}}}" for form in ("face", "window") for mood in range(moods)]
+    faces = ", ".join(f"'@face{mood}'" for mood in range(moods))
+    windows = ", ".join(f"'@window{mood}'" for mood in range(moods))
+    return f"GOS_EVENT_FACE: {{faces: [{faces}], windows: [{windows}]}}\nchildren: [{', '.join(pictures)}]"
+
+
 WORLD = {
     "flags/a.yaml": "A: 5\nB: 6\nC: 7\nHUGE: 6400",
-    "scripts/speakers.yaml": "guide: {title: {ja: 案内, en: Guide}, face: old}\nnarrator: {}",
+    "scripts/speakers.yaml": """
+        guide: {title: {ja: 案内, en: Guide}, face: old}
+        toad: {title: {ja: がま, en: Toad}, face: toad}
+        dog: {title: {ja: 犬, en: Dog}, face: dog}
+        granny: {title: {ja: おばあ, en: Granny}}
+        narrator: {}
+    """,
+    "prefabs/chara/chara_old.yaml": face(3),
+    "prefabs/chara/chara_toad.yaml": face(1),
+    # A coat that lacks a mood takes it from the face in every coat.
+    "prefabs/chara/chara_dog.yaml": face(3),
+    "prefabs/chara/chara_doga.yaml": face(2),
 }
 
 
@@ -132,6 +152,26 @@ class ScriptTest(ProjectTest):
         first = b"\x04\x0e" + string("案内<face2>old") + string("一")
         more = b"\x00\x16" + string("案内") + string("二%w%F")
         self.assertEqual(self.read()[1], first + b"\x04\x18\x00\x02" + more + face_off + b"\0\1")
+
+    def test_a_face_with_one_mood_shows_it_for_a_line_that_names_none(self):
+        self.build({STORY: script("toad left: あ | A\nguide: い | B")})
+        code = self.read()[1]
+        self.assertIn(string("がま<face200>toad"), code)
+        self.assertIn(string("案内<face1>old"), code)
+
+    def test_whoever_has_a_name_shows_a_face_but_in_battle(self):
+        self.build({"scripts/evt03_btevent/a.evs": script("granny: あ | A")})
+        self.check_refusals(
+            STORY,
+            [
+                (script("granny: あ | A"), 2, "'granny' has a name but no face"),
+                (script("toad happy: あ | A"), 2, "no 'happy' mood; it has troubled"),
+                (script("dog happy: あ | A"), 2, "no 'happy' mood; it has troubled, calm"),
+                (script("face toad calm"), 2, "no 'calm' mood"),
+            ],
+        )
+        self.build({STORY: None, "prefabs/chara/chara_toad.yaml": None})
+        self.check_refusals(STORY, [(script("toad: あ | A"), 2, "unknown face template")])
 
     def test_refusals(self):
         cases = [

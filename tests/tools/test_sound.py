@@ -1,3 +1,5 @@
+import io
+import math
 import re
 import subprocess
 import wave
@@ -6,7 +8,7 @@ from pathlib import Path
 
 from tools.content.context import Context
 from tools.content.scripts.commands import SOUNDS
-from tools.content.sound import audio
+from tools.content.sound import audio, effects
 
 from .project import ProjectTest
 
@@ -54,3 +56,13 @@ class SoundTest(ProjectTest):
         recipes = [name for source in Context(REPOSITORY, None).sources("sound/effects") for name in source.yaml()]
         self.assertEqual({name: number for number, name, _ in rows}, SOUNDS)
         self.assertCountEqual([clip for _, _, clip in rows], recipes)
+
+    def test_no_effect_of_the_game_peaks_far_under_the_others(self):
+        peaks = {}
+        for source in Context(REPOSITORY, None).sources("sound/effects", ".yaml"):
+            for name, recipe in source.yaml().items():
+                with wave.open(io.BytesIO(effects.render(effects.Effect(name, None, recipe)))) as clip:
+                    peaks[name] = audio.peak(array("h", clip.readframes(clip.getnframes()))) / 32768
+        median = sorted(peaks.values())[len(peaks) // 2]
+        under = {name: round(20 * math.log10(peak / median), 1) for name, peak in peaks.items()}
+        self.assertEqual({name: db for name, db in under.items() if db < -7}, {})

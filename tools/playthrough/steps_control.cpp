@@ -3,6 +3,7 @@
 #include "control/scene_object_manager_unloads.h"
 #include "frame/gp.h"
 #include "playthrough/playthrough.h"
+#include "room/figures.h"
 
 namespace {
 
@@ -36,5 +37,17 @@ const GameValue language(
     "language", [](int) { return GM->langNumber; }, nullptr);
 const GameValue worldSteps(
     "steps_run", [](int) { return GM->mathInusCounter; }, nullptr);
+/// The pictures of the talk face that are in view: 0 with no face, or with one that shows none of its pictures.
+const GameValue talkFace(
+    "face_pictures",
+    [](int) {
+        const FaceData& face = GM->faceData;
+        if (!face.isLive || !face.faceObject) return 0;
+        const GOS_EVENT_FACE& pictures = *face.faceObject->get<GOS_EVENT_FACE>();
+        const auto inView = [](const NodeRef& picture) { return picture && picture->activeInHierarchy(); };
+        return static_cast<int>(std::ranges::count_if(pictures.faces, inView) +
+                                std::ranges::count_if(pictures.windows, inView));
+    },
+    nullptr);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "control/game_manager.h"
 #include "playthrough/playthrough.h"
+#include "room/garden_season.h"
+#include "room/room_registry.h"
 
 namespace {
 
@@ -35,5 +37,33 @@ const GameValue roomY("room_y", [](int) -> int& { return GM->player->roomPosY; }
 const GameValue roomSpeed("room_speed", [](int) -> int& { return GM->player->roomSpeed; });
 const GameValue bgmVolume("bgm_volume", [](int) -> int& { return GM->player->bgmVolume; });
 const GameValue seVolume("se_volume", [](int) -> int& { return GM->player->seVolume; });
+
+/// The season that the garden shows: 0 spring, 1 summer, 2 autumn; -1 with no room.
+const GameValue gardenSeason(
+    "garden_season",
+    [](int) {
+        const NodeRef room = GM ? GM->mainRoomObject : nullptr;
+        const Ref<GOS_GardenSeason> garden = room ? room->getInChildren<GOS_GardenSeason>() : nullptr;
+        return garden ? static_cast<int>(garden->shown) : -1;
+    },
+    nullptr);
+
+/// The season of the first seasonal picture in view under a node: as for the garden, or -1 while none is shown.
+int SeasonInView(const NodeRef& node) {
+    if (!node || !node->activeInHierarchy()) return -1;
+    for (const Ref<GOS_SeasonalPicture>& picture : node->getAllInChildren<GOS_SeasonalPicture>()) {
+        if (!picture->node->activeInHierarchy()) continue;
+        const auto shown = std::ranges::find(picture->seasons, picture->target->sprite);
+        return shown == picture->seasons.end() ? -1 : static_cast<int>(shown - picture->seasons.begin());
+    }
+    return -1;
+}
+
+/// The season of the larger house that the guide shows.
+const GameValue extensionSeason(
+    "extension_season", [](int) { return SeasonInView(GM ? GM->objMG->RoomUpgrade : nullptr); }, nullptr);
+/// The season of the garden on the page of a game mode, in the room's chooser.
+const GameValue modeSeason(
+    "mode_season", [](int) { return SeasonInView(SceneNode::findActive("SelectGameModeInGame")); }, nullptr);
 
 } // namespace

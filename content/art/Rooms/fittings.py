@@ -2,8 +2,8 @@
 
 import random
 
-from _room_pen import (DARK_WOOD, GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, WOOD, at, box, clipped, flower, line, mix,
-                       oval, paw, petal, picture, shade, shadow, shape, tint)
+from _room_pen import (DARK_WOOD, GOLD, INDIGO, INK, MOSS, PAPER, VERMILION, WOOD, at, box, clipped, fallen_leaf,
+                       flower, line, mix, oval, paw, petal, picture, shade, shadow, shape, tint)
 
 KIBBLE = mix(WOOD, DARK_WOOD, 0.35)
 GLASS = "#D6EAEA"
@@ -105,6 +105,8 @@ def pictures():
     yield "Rooms/lantern_on", picture(-72, -4, 144, 184, halo, letter_lantern(tint(GOLD, 0.3)))
     yield "Rooms/wind_chime", picture(-48, -4, 96, 252, wind_chime())
     yield "Rooms/petal", picture(-16, -16, 32, 32, petal(0, 0, 0, 1.1))
+    for name, colour in (("leaf_red", VERMILION), ("leaf_gold", GOLD)):
+        yield f"Rooms/{name}", picture(-20, -20, 40, 40, fallen_leaf(0, 0, 30, colour, scale=1.3))
     yield "Rooms/mark_small", spot_mark(280, 170)
     yield "Rooms/mark_large", spot_mark(620, 220)
     yield "Rooms/size_small", size_mark(1)

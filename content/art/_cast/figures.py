@@ -5,6 +5,7 @@ from dataclasses import dataclass, replace
 from .dogs import MAIN_DOGS, SUB_DOGS
 from .guests import GUESTS
 from .look import Look
+from .neighbours import NEIGHBOURS, STRANGER
 from .poses import dog_poses, guest_poses
 
 COAT_LETTERS = ("", "a", "b")
@@ -63,6 +64,9 @@ def talk_figures():
             yield _talker(f"inu_{number}{letter}", look, dog_poses(look))
     for face, name in TALKING_GUESTS.items():
         yield _talker(face, GUESTS[name], guest_poses(GUESTS[name]))
+    for face, look in NEIGHBOURS.items():
+        yield _talker(face, look, guest_poses(look))
+    yield _talker("stranger", STRANGER, dog_poses(STRANGER))
 
 
 def puppets():

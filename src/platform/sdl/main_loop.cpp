@@ -1,5 +1,7 @@
 #include "platform/sdl/main_loop.h"
 
+#include "platform/camera.h"
+
 #include <thread>
 
 namespace {
@@ -19,6 +21,7 @@ void MainLoop::run() {
     do {
         while (!running.quitRequested()) {
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            typing.endOfEvents();
             running.setInBackground(hasLostFocus || isMinimized);
             if (running.quitRequested()) break;
             running.inBackground() ? waitInBackground() : runDueFrames();
@@ -48,13 +51,27 @@ void MainLoop::waitInBackground() {
 }
 
 void MainLoop::followKeyboard() {
-    if (running.keyboard.visible() == static_cast<bool>(SDL_IsTextInputActive())) return;
-    if (!running.keyboard.visible()) return SDL_StopTextInput();
+    const Keyboard& keyboard = running.keyboard;
+    if (!keyboard.visible()) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    // A new entry starts the IME afresh, also when the last one ended in this frame.
+    if (std::exchange(typingOpening, keyboard.openings()) != keyboard.openings()) SDL_StopTextInput();
+    if (!SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+        typingRect = {};
+    }
 
-    // The IME puts its candidates beside this, which is about where the text field is.
-    const Vec2 size = window.size();
-    SDL_Rect field{static_cast<int>(size.x / 4), static_cast<int>(size.y * 0.74f), static_cast<int>(size.x / 2), 40};
-    SDL_StartTextInput();
+    // The IME puts its candidates beside the text, wherever the window has it now.
+    const Rect world = keyboard.typingBounds().value_or(keyboard.faceBounds().value_or(Rect()));
+    const Vec2 topLeft = window.fromScreen(worldToScreen({world.x, world.y + world.height}));
+    const Vec2 bottomRight = window.fromScreen(worldToScreen({world.x + world.width, world.y}));
+    SDL_Rect field{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                   static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                   static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+    if (SDL_RectEquals(&field, &typingRect)) return;
+    typingRect = field;
     SDL_SetTextInputRect(&field);
 }
 
@@ -63,10 +80,8 @@ void MainLoop::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: return running.requestQuit();
     case SDL_WINDOWEVENT: return handleWindow(event.window);
-    case SDL_KEYDOWN: return handleKey(event.key);
-    case SDL_TEXTINPUT: return running.keyboard.type(event.text.text);
-    case SDL_TEXTEDITING: return running.keyboard.compose(event.edit.text);
-    default: break;
+    default:
+        if (typing.handle(event)) return;
     }
     if (running.inBackground()) return;
 
@@ -98,22 +113,6 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasLostFocus = false;
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) isMinimized = true;
     if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) isMinimized = false;
-}
-
-void MainLoop::handleKey(const SDL_KeyboardEvent& event) {
-    Keyboard& keyboard = running.keyboard;
-    // While the IME is composing, the keys are its own.
-    if (!keyboard.composition().empty()) return;
-
-    const SDL_Keycode key = event.keysym.sym;
-    const bool withControl = event.keysym.mod & KMOD_CTRL;
-    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) running.input.pressBackKey();
-    if (!keyboard.visible()) return;
-
-    if (key == SDLK_BACKSPACE) keyboard.eraseLast();
-    if (key == SDLK_v && withControl) keyboard.type(Owned<char, SDL_free>(SDL_GetClipboardText()).get());
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
-        keyboard.options().multiline && !withControl ? keyboard.type("\n") : keyboard.finish(Keyboard::Status::Done);
 }
 
 void MainLoop::handleFinger(const SDL_TouchFingerEvent& event) {

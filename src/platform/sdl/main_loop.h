@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/sdl/typing_events.h"
 #include "platform/sdl/window.h"
 
 #include <chrono>
@@ -8,7 +9,7 @@
 /// Feeds the window's events to the engine and runs sixty frames a second, whatever the refresh rate.
 class MainLoop {
 public:
-    MainLoop(Engine& running, Window& window) : running(running), window(window) {}
+    MainLoop(Engine& running, Window& window) : running(running), window(window), typing(running) {}
     void run();
 
 private:
@@ -19,11 +20,14 @@ private:
     void followKeyboard();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
-    void handleKey(const SDL_KeyboardEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
 
     Engine& running;
     Window& window;
+    TypingEvents typing;
+    /// What the IME was last told: the keyboard's opening, and where its text is typed.
+    int typingOpening = 0;
+    SDL_Rect typingRect{};
     Time::time_point nextFrameAt = Time::now();
     /// A window that has never had the focus counts as having it.
     bool hasLostFocus = false, isMinimized = false, needsRepaint = false;

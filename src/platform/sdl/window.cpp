@@ -71,6 +71,11 @@ Vec2 Window::toScreen(Vec2 windowPoint) const {
     return {fromTopLeft.x, screen.y - fromTopLeft.y};
 }
 
+Vec2 Window::fromScreen(Vec2 screenPoint) const {
+    const Rect area = screenIn(size());
+    return area.min() + Vec2(screenPoint.x, screen.y - screenPoint.y) * (area.height / screen.y);
+}
+
 Rect Window::screenIn(Vec2 space) const {
     return Rect::around(space / 2, screen * std::min(space.x / screen.x, space.y / screen.y));
 }

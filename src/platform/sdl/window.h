@@ -20,6 +20,7 @@ public:
     /// In the units of mouse events.
     Vec2 size() const;
     Vec2 toScreen(Vec2 windowPoint) const;
+    Vec2 fromScreen(Vec2 screenPoint) const;
 
 private:
     Rect screenIn(Vec2 space) const;

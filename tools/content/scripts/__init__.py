@@ -18,6 +18,8 @@ EVENT_FILES = {
     "evt02b_event": True,
     "evt03_btevent": True,
 }
+# Where the talk faces lie, by face name.
+FACE_FOLDER = "Prefabs/chara/chara_"
 # Tests may add event files of their own, so long as the names say so.
 TEST_PREFIX = "test"
 _NAME = re.compile(r"[A-Za-z_]\w*", re.ASCII)
@@ -43,6 +45,16 @@ class World:
     def has_english(self, file):
         return EVENT_FILES.get(file, True)
 
+    def moods_of(self, face, where):
+        """How many moods a face shows: the fewest that its template has of large and of window pictures, in any coat.
+        A face that lacks the one asked for shows no picture at all."""
+        pattern = re.compile(rf"Prefabs/chara/chara_{re.escape(face)}[a-z]?")
+        templates = [name for name in self.templates if pattern.fullmatch(name)]
+        if FACE_FOLDER + face not in templates:
+            faces = [name for name in self.templates if name.startswith(FACE_FOLDER)]
+            raise unknown(where, "face template", FACE_FOLDER + face, faces)
+        return min(_pictures(tagged.decode((self.context.out / f"{name}.node").read_bytes())) for name in templates)
+
     def file_of(self, name, near, where):
         """The event file that holds a script; `near` is preferred."""
         files = [file for file, scripts in self.files.items() if name in scripts]
@@ -65,6 +77,13 @@ class World:
                         constants[name] = int(number)
                     case _:
                         raise ContentError(line, "expected 'script NAME' or 'const NAME = number'")
+
+
+def _pictures(template):
+    """The moods of a face template, counted until the first that lacks a picture."""
+    face = template["components"].get("GOS_EVENT_FACE") or {}
+    lists = [face.get("faces") or [], face.get("windows") or []]
+    return min(next((i for i, each in enumerate(pictures) if each is None), len(pictures)) for pictures in lists)
 
 
 def build(context):

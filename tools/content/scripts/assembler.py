@@ -5,7 +5,7 @@ from ..errors import ContentError, unknown
 from . import text
 from .commands import COMMANDS, DEPTH, HANDS_OVER, Banner
 from .operands import VARIABLE, VARIABLE_NUMBERS, Flag, Number
-from .speakers import pose
+from .speakers import MOODS, pose
 
 JUMP, PLAIN_TALK, FACE_ON, FACE_OFF, MESSAGE, TALK, SWITCH = 2, 22, 528, 529, 1001, 1038, 1012
 # By the family of the variable, or of the target and the source.
@@ -14,6 +14,8 @@ JUMP_IF_WITHIN = {"t": 14, "p": 15}
 LET_VARIABLE = {"tp": 16, "pt": 17, "tt": 18, "pp": 19}
 ADD = {"t": 20, "p": 21}
 
+# The stage scripts of the battles.
+BATTLE_FILE = "evt03_btevent"
 MOST_BLOCKS = 256
 MOST_ANSWERS = 5
 # Commands that take no time, so that the window can stay up across them between two talks.
@@ -222,7 +224,7 @@ class Script:
         else:
             ending = text.WAIT if self._talk_comes_next(following) else text.WAIT + text.CLOSE
         self._window_up = ending != text.WAIT + text.CLOSE
-        number = pose(words, line)
+        number = pose(words, line, self._moods(speaker, line))
         marker = f"<face{number}>{speaker.face}" if speaker.face and not more else ""
         if not speaker.face:
             self._remove_faces()
@@ -241,18 +243,29 @@ class Script:
         markup = self._string(text.talk(_pages(line), text.WAIT + text.CLOSE, rows, opening=text.CENTRE), line)
         self._emit(MESSAGE, markup, DEPTH.encode(given["z"], self, line), _short(rows))
 
+    def _moods(self, speaker, line):
+        """How many moods the speaker's face has. Whoever has a name on the plate shows a face, but in battle, where the
+        window shows the name alone and the speaker stands on the stage."""
+        if speaker.face:
+            return self.world.moods_of(speaker.face, line)
+        if any(speaker.title.values()) and self.file != BATTLE_FILE:
+            raise ContentError(line, f"'{speaker.name}' has a name but no face: give it one in speakers.yaml")
+        return len(MOODS)
+
     def _face(self, words, line):
-        self._emit(FACE_ON, self._face_of(words[:1], line), _short(pose(words[1:], line)))
+        face = self._face_of(words[:1], line)
+        number = pose(words[1:], line, self.world.moods_of(face, line))
+        self._emit(FACE_ON, eventfile.string(face, line), _short(number))
 
     def _face_off(self, words, line):
-        self._emit(FACE_OFF, self._face_of(words, line))
+        self._emit(FACE_OFF, eventfile.string(self._face_of(words, line), line))
 
     def _face_of(self, words, line):
         faces = {name: speaker.face for name, speaker in self.world.speakers.items() if speaker.face}
         name = " ".join(words)
         if name not in faces:
             raise unknown(line, "speaker with a face", name, faces)
-        return eventfile.string(faces[name], line)
+        return faces[name]
 
     def _remove_faces(self):
         """Only the face that is showing, if any, is affected."""

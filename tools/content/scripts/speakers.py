@@ -29,14 +29,24 @@ def read_speakers(context):
     return context.by_name("speaker", speakers)
 
 
-def pose(words, where):
-    """The number that stands for a face's mood and side."""
-    mood, side = MOODS["calm"], 0
+def pose(words, where, moods=len(MOODS)):
+    """The number that stands for a face's mood and side, for a face that shows `moods` of them. A line that names
+    no mood is calm, or wears the only look of a face that has one."""
+    mood, side = None, 0
     for word in words:
         if word not in MOODS | SIDES:
             raise unknown(where, "mood or side", word, MOODS | SIDES)
         mood, side = MOODS.get(word, mood), SIDES.get(word, side)
+    if mood is None:
+        mood = MOODS["calm"] if moods > MOODS["calm"] else 0
+    if mood >= moods:
+        named = [word for word, number in MOODS.items() if number < moods]
+        raise ContentError(where, f"this face has no '{_name_of(mood)}' mood; it has {', '.join(named)}")
     return side + mood
+
+
+def _name_of(mood):
+    return next(word for word, number in MOODS.items() if number == mood)
 
 
 def _speaker(name, entry, where):
