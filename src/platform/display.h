@@ -50,7 +50,8 @@ public:
     /// Loads some of the pictures that rendering the list at that size will need, so that the render itself is quick:
     /// those not yet loaded, until about `mostPixels` pixels of them are. True once none is missing.
     virtual bool prepare(const DrawList&, int /*width*/, int /*height*/, float /*mostPixels*/) { return true; }
-    /// The same for what `show` will draw.
+    /// The same for what `show` will draw. Memory, which shows nobody anything, has it ready at once, so that the
+    /// runs of the tests keep their frames.
     virtual bool prepareShown(const DrawList&, float /*mostPixels*/) { return true; }
 };
 

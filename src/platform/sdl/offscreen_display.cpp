@@ -19,10 +19,6 @@ public:
     bool prepare(const DrawList& list, int width, int height, float mostPixels) override {
         return painter().prepare(list, width, height, mostPixels);
     }
-    /// One that has never drawn has nothing to make ready for.
-    bool prepareShown(const DrawList& list, float mostPixels) override {
-        return !lazyPainter || lazyPainter->prepare(list, surface->w, surface->h, mostPixels);
-    }
 
 private:
     /// Most tests never draw.
