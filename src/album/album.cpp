@@ -52,17 +52,41 @@ bool IsCutShort(const std::string& name) {
     return PhotoNumberOf(meant) || path == TEMP_PHOTO_PATH || path == SHARE_PHOTO_PATH;
 }
 
+/// The thumbnail: the block around the photo's centre. Nothing for a photo too small to have one.
+void WriteThumbnail(DataFolder& files, const std::string& digits, const Image& photo) {
+    if (photo.width < THUMBNAIL_SIZE || photo.height < THUMBNAIL_SIZE) return;
+    const int left = photo.width / 2 - THUMBNAIL_SIZE / 2, top = photo.height - photo.height / 2 - THUMBNAIL_SIZE / 2;
+    WritePng(files, ThumbnailPath(digits), photo.cropped(left, top, THUMBNAIL_SIZE, THUMBNAIL_SIZE).encodePng());
+}
+
+std::optional<Image> ReadPhoto(const DataFolder& files, const std::string& digits) {
+    const std::optional<Bytes> png = files.read(PhotoPath(digits), Image::MOST_PNG_BYTES);
+    return png ? Image::decodePng(*png) : std::nullopt;
+}
+
 /// Makes a photo's thumbnail if it has none and one can be made. False when the photo's file is not there.
 bool MakeThumbnail(DataFolder& files, const std::string& digits) {
     if (!files.exists(PhotoPath(digits))) return false;
     if (files.exists(ThumbnailPath(digits))) return true;
+    if (const std::optional<Image> photo = ReadPhoto(files, digits)) WriteThumbnail(files, digits, *photo);
+    return true;
+}
 
-    const std::optional<Bytes> png = files.read(PhotoPath(digits), Image::MOST_PNG_BYTES);
-    const std::optional<Image> photo = png ? Image::decodePng(*png) : std::nullopt;
-    if (!photo || photo->width < THUMBNAIL_SIZE || photo->height < THUMBNAIL_SIZE) return true;
-    const int left = photo->width / 2 - THUMBNAIL_SIZE / 2,
-              top = photo->height - photo->height / 2 - THUMBNAIL_SIZE / 2;
-    files.replace(ThumbnailPath(digits), photo->cropped(left, top, THUMBNAIL_SIZE, THUMBNAIL_SIZE).encodePng());
+/// Copies the share file in as the photo of that number, with its thumbnail. It touches nothing but the files, and
+/// so may run off the frame.
+bool CopyShotIn(DataFolder& files, const std::string& digits) {
+    if (!files.copy(SHARE_PHOTO_PATH, PhotoPath(digits), Image::MOST_PNG_BYTES)) return false;
+    // One left by an earlier photo of that number goes first.
+    files.remove(ThumbnailPath(digits));
+    // Saved is what the album can open again.
+    const std::optional<Image> photo = ReadPhoto(files, digits);
+    if (!photo) {
+        Log("Cannot read {}", PhotoPath(digits));
+        files.remove(PhotoPath(digits));
+        return false;
+    }
+    // Now, rather than all at once when the album opens.
+    WriteThumbnail(files, digits, *photo);
     return true;
 }
 
@@ -87,18 +111,31 @@ void Album::AddPhotoToAlbum() {
     AdvanceCounter();
 }
 
-bool Album::CopyShotIn(DataFolder& files, const std::string& digits) {
-    if (!files.copy(SHARE_PHOTO_PATH, PhotoPath(digits), Image::MOST_PNG_BYTES)) return false;
-    // Now, rather than all at once when the album opens; one left by an earlier photo of that number goes first.
-    files.remove(ThumbnailPath(digits));
-    MakeThumbnail(files, digits);
-    return true;
+void Album::StartSavingShot() {
+    isShotListed = false;
+    shotDigits = GetNextPhotoNumber();
+    if (shotDigits != NO_FREE_NUMBER)
+        shotCopy = BackgroundWork<bool>(
+            [files = engine().files, digits = shotDigits]() mutable { return CopyShotIn(files, digits); });
+}
+
+bool Album::IsCopyingShot() const {
+    return shotCopy.untaken() && !shotCopy.ready();
+}
+
+bool Album::ListShotInHand() {
+    if (shotDigits.empty()) return isShotListed;
+    const bool isCopied = shotCopy.untaken() && shotCopy.take();
+    isShotListed = ListSavedShot(std::exchange(shotDigits, {}), isCopied);
+    return isShotListed;
 }
 
 bool Album::ListSavedShot(const std::string& digits, bool isCopied) {
     if (digits == NO_FREE_NUMBER || !isCopied) return false;
-    // The photo is in the album only once the list that names it is on the disk as well.
-    const int number = GM->player->albumPhotoNameCounter;
+    // The photo is in the album only once the list that names it is on the disk as well. A reload since the copy
+    // began may have put the counter back.
+    const int number = std::stoi(digits);
+    GM->player->albumPhotoNameCounter = number;
     AddPhotoToAlbum();
     if (GM->AutoSave() != SaveKeeping::SAVE_FAILED) return true;
     RemovePhotoFromAlbum(number);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/background_work.h"
+
 class DataFolder;
 
 /// The saved photos: their files, their list in the save record, and the board that shows them.
@@ -13,10 +15,15 @@ public:
     std::string GetNextPhotoNumber();
     void AddPhotoToAlbum();
     /// Saving the camera's share file as a photo takes two steps. The first copies it in under the next number, with
-    /// its thumbnail; it touches nothing but the files, and so may run off the frame.
-    static bool CopyShotIn(DataFolder& files, const std::string& digits);
-    /// The second lists it and saves the list. False, with nothing listed or left behind, when any of it failed.
-    bool ListSavedShot(const std::string& digits, bool isCopied);
+    /// its thumbnail, off the frame.
+    void StartSavingShot();
+    /// Whether that copy is still under way.
+    bool IsCopyingShot() const;
+    /// The second lists the copy and saves the list, waiting for the copy if it must. Whatever leaves the game (a
+    /// close, a focus loss, a reset) calls it first, so that a photo whose Save was tapped is in the album when the
+    /// game comes back. True when the photo is in the album; false, with nothing listed or left behind, when any of it
+    /// failed. With no copy in hand, how the last one went.
+    bool ListShotInHand();
     void RemovePhotoFromAlbum(int fileNumber);
     void DeletePhotoData(int photoNumber) const;
     /// Whether the photo's file exists. Makes its thumbnail if it has none and one can be made.
@@ -37,4 +44,11 @@ public:
     int selectAlbumPos = 0;
     bool isProfSelecting = false; ///< the album was opened to pick a notebook page's photo
     std::string shareImageName;
+
+private:
+    bool ListSavedShot(const std::string& digits, bool isCopied);
+
+    std::string shotDigits;
+    BackgroundWork<bool> shotCopy;
+    bool isShotListed = false;
 };

@@ -12,9 +12,9 @@ constexpr float SHOWING_SECONDS = 0.5f;
 constexpr float SHUTTER_MASK_SIZE = 100;
 constexpr Table<Vec2, 3> PREVIEW_SIZES{Vec2(PHOTO_WIDTH, PHOTO_HEIGHT), Vec2(533, 533), Vec2(666, 333)};
 
-int Pixels(float worldUnits) {
+int Pixels(float worldUnits, float scale = GP::g->screenScale) {
     // The scale is seldom exact, and 799.99 pixels are 800.
-    return static_cast<int>(worldUnits * GP::g->screenScale + 0.01f);
+    return static_cast<int>(worldUnits * scale + 0.01f);
 }
 
 /// The room alone: no shutter, button or banner ever gets into a photo.
@@ -24,8 +24,18 @@ DrawList RoomAlone(const Rect& frame) {
     return list;
 }
 
-Image Photograph(const Rect& frame) {
-    return engine().display.render(RoomAlone(frame), Pixels(frame.width), Pixels(frame.height));
+Image Photograph(const Rect& frame, float scale = GP::g->screenScale) {
+    return engine().display.render(RoomAlone(frame), Pixels(frame.width, scale), Pixels(frame.height, scale));
+}
+
+/// The one rule of the share file, which is `size` large: a picture of that size is written in `png`, its own encoding,
+/// and any other is resized and encoded. `resized` hands over the picture at that size where it is made already.
+bool WriteShareFile(DataFolder& files, const Image& picture, std::span<const std::uint8_t> png, Vec2 size,
+                    const Image* resized = nullptr) {
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (picture.width == width && picture.height == height) return WritePng(files, SHARE_PHOTO_PATH, png);
+    if (resized) return WritePng(files, SHARE_PHOTO_PATH, resized->encodePng());
+    return WritePng(files, SHARE_PHOTO_PATH, GOS_PhotoCamera::ResizeTexture(picture, width, height).encodePng());
 }
 
 /// Runs its action when a task ends, whether or not it got to its last line.
@@ -89,7 +99,8 @@ FrameTask GOS_PhotoCamera::ReadScreenFullTask(Rect frame, int tile) {
     co_await endOfFrame();
     frame.height = std::min(frame.height, GP::g->screenHeight);
     const Rect& place = GM->photoSplitData[tile];
-    fullPhotoTexture.paste(Photograph(frame), Pixels(place.x), std::max(0, Pixels(place.y)));
+    const float scale = GM->fullPhotoScale;
+    fullPhotoTexture.paste(Photograph(frame, scale), Pixels(place.x, scale), std::max(0, Pixels(place.y, scale)));
 }
 
 void GOS_PhotoCamera::CreateShotFull(PhotoShape ssize) {
@@ -123,11 +134,10 @@ BackgroundWork<bool> GOS_PhotoCamera::WriteShotFiles(std::shared_ptr<const Image
                                                      std::shared_ptr<const Image> share) {
     lastShareImgPath.clear();
     return BackgroundWork<bool>([files = engine().files, shot = std::move(shot), share = std::move(share)]() mutable {
+        // Encoding a whole room takes long enough to do it only once.
         const Bytes png = shot->encodePng();
-        if (!files.makeFolder(ALBUM_FOLDER) || !files.replace(TEMP_PHOTO_PATH, png)) return false;
-        // Encoding a whole room takes long enough to do it only once; a share of the same size is the same picture.
-        if (share->width == shot->width && share->height == shot->height) return files.replace(SHARE_PHOTO_PATH, png);
-        return files.replace(SHARE_PHOTO_PATH, share->encodePng());
+        return files.makeFolder(ALBUM_FOLDER) && WritePng(files, TEMP_PHOTO_PATH, png) &&
+               WriteShareFile(files, *shot, png, Vec2(share->width, share->height), share.get());
     });
 }
 
@@ -146,13 +156,10 @@ void GOS_PhotoCamera::SaveToAlbum() {
 
 FrameTask GOS_PhotoCamera::SaveToAlbumTask() {
     const Finally done{[this] { isPhotoSaving = false; }};
-    const std::string digits = GM->GetNextPhotoNumber();
-    BackgroundWork<bool> copied;
-    if (digits != Album::NO_FREE_NUMBER)
-        copied = BackgroundWork<bool>(
-            [files = engine().files, digits]() mutable { return Album::CopyShotIn(files, digits); });
-    if (copied.pending()) co_await waitUntil([&] { return copied.ready(); });
-    isSavedToAlbum = GM->ListSavedShot(digits, copied.pending() && copied.take());
+    // The album holds the copy, not this task, so that leaving the game before it ends still lists it.
+    GM->StartSavingShot();
+    if (GM->IsCopyingShot()) co_await waitUntil([] { return !GM->IsCopyingShot(); });
+    isSavedToAlbum = GM->ListShotInHand();
 }
 
 bool GOS_PhotoCamera::SaveTextureToFile(const Image& picture, const std::string& filePath) {
@@ -173,10 +180,7 @@ FrameTask GOS_PhotoCamera::CreateSharePhotoTask(std::string pngName) {
     BackgroundWork<bool> written([files = engine().files, sourcePath = ALBUM_FOLDER + pngName]() mutable {
         const Bytes png = files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
         const std::optional<Image> source = Image::decodePng(png);
-        if (!source) return false;
-        if (source->width == PHOTO_WIDTH && source->height == PHOTO_HEIGHT) return files.replace(SHARE_PHOTO_PATH, png);
-        return files.makeFolder(ALBUM_FOLDER) &&
-               files.replace(SHARE_PHOTO_PATH, ResizeTexture(*source, PHOTO_WIDTH, PHOTO_HEIGHT).encodePng());
+        return source && WriteShareFile(files, *source, png, Vec2(PHOTO_WIDTH, PHOTO_HEIGHT));
     });
     co_await waitUntil([&] { return written.ready(); });
     TakeShotFiles(written.take());

@@ -24,6 +24,10 @@ std::string ThumbnailPath(const std::string& digits) {
     return PhotoPath(digits + "_thum");
 }
 
+bool WritePng(DataFolder& files, const std::string& path, std::span<const std::uint8_t> png) {
+    return !png.empty() && files.replace(path, png);
+}
+
 std::optional<Image> ReadPhoto(const DataFolder& files, int photoNumber) {
     constexpr int WIDEST = 900;
     const std::optional<Bytes> png = files.read(PhotoPath(PhotoDigits(photoNumber)), Image::MOST_PNG_BYTES);

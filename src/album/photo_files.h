@@ -18,6 +18,9 @@ std::string PhotoFileName(const std::string& digits);
 std::string PhotoPath(const std::string& digits);
 std::string ThumbnailPath(const std::string& digits);
 
+/// Writes a PNG-encoded picture. False, with nothing written, for an encoding that came out empty.
+bool WritePng(DataFolder& files, const std::string& path, std::span<const std::uint8_t> png);
+
 /// Empty when the file is gone or broken. A whole-room photo is made no larger than the screen can show. It touches
 /// nothing but the files, and so may run off the frame.
 std::optional<Image> ReadPhoto(const DataFolder& files, int photoNumber);

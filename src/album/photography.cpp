@@ -2,6 +2,7 @@
 
 #include "control/game_manager.h"
 #include "frame/services.h"
+#include "platform/image.h"
 #include "room/flow.h"
 #include "room/room_registry.h"
 
@@ -12,8 +13,10 @@ bool Photography::CheckCameraEnable() const {
 
 void Photography::SetFullPhotoData(int stageWidth, int stageHeight, int cameraW) {
     const Vec2 screen(GP::g->screenWidth, GP::g->screenHeight), stage(stageWidth, stageHeight);
-    fullPhotoWidth = GP::g->screenScale * cameraW;
-    fullPhotoHeight = GP::g->screenScale * stageHeight;
+    const float longest = static_cast<float>(std::max(cameraW, stageHeight));
+    fullPhotoScale = std::min(GP::g->screenScale, longest > 0 ? Image::LONGEST_SIDE / longest : GP::g->screenScale);
+    fullPhotoWidth = fullPhotoScale * cameraW;
+    fullPhotoHeight = fullPhotoScale * stageHeight;
 
     fullPhotoSplitNumber = 0;
     for (float y = 0; y < stage.y; y += screen.y)

@@ -19,6 +19,9 @@ public:
     int cameraModeFull = CAMERA_FRAMED;
     bool isPhotoSaved = false;
     float fullPhotoWidth = 0, fullPhotoHeight = 0; ///< in pixels
+    /// Pixels per world unit of a whole-room photo: the screen's, or fewer where the stage would be larger than a
+    /// picture that the game can read back.
+    float fullPhotoScale = 1;
     /// x from the stage's left edge, y from its top edge.
     Table<Rect, 10> photoSplitData;
     int fullPhotoSplitNumber = 0;

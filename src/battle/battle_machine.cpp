@@ -27,6 +27,8 @@ std::shared_ptr<Battle> SetUpBattle() {
 } // namespace
 
 void BattleMachine::gProcBattleMachine() {
+    // A soft reset asked for from here leaves for the loading without a battle.
+    if (GM->eventPhase == PHASE_SCENE_CHANGE) return;
     if (GM->eventPhase != BATTLE_SETUP) return CurrentBattle().Proc();
     currentBattle = SetUpBattle();
     GM->EnterPhase(BATTLE_OPENING);

@@ -76,6 +76,7 @@ void GameManager::onAppPause(bool paused) {
     if (!paused) return;
     localPushMag->Set();
     if (!CanResetOnLeaving()) return;
+    FinishWorkInHand();
     AutoSave();
     ResetGame();
 }
@@ -89,7 +90,10 @@ void GameManager::onAppFocus(bool focused) {
 
 void GameManager::onAppQuit() {
     localPushMag->Set();
-    if (CanSaveOnQuit()) AutoSave();
+    if (CanSaveOnQuit()) {
+        FinishWorkInHand();
+        AutoSave();
+    }
     const SaveProblem problem = SaveDataManager::LastProblem();
     // Closing now would lose what the disk refused: the first close only says so, and the next one quits.
     if (problem == SaveProblem::NONE || !unloadsSOM || std::exchange(isQuitWarned, true)) return;

@@ -20,7 +20,10 @@ void Release(List<NodeRef>& kept) {
 } // namespace
 
 bool Lifecycle::CanResetOnLeaving() const {
-    return !isNonReset && !GM->isOnBattle && isAutoSaveOK && !IsEventRunning();
+    // The reload goes back to the room, and so starts only from there: a battle whose scene is up but that is not
+    // set up yet goes on as a battle under way does.
+    const bool isInTheRoom = GM->nowGameEvent == MAINROOM && GM->nextGameEvent == MAINROOM;
+    return isInTheRoom && !isNonReset && !GM->isOnBattle && isAutoSaveOK && !IsEventRunning();
 }
 
 bool Lifecycle::CanSaveOnQuit() const {
@@ -32,7 +35,13 @@ bool Lifecycle::isEnableQuitApp() const {
     return !IsEventRunning();
 }
 
+void Lifecycle::FinishWorkInHand() {
+    // A photo whose Save was tapped goes into the album before the game that is saved and reloaded here.
+    GM->ListShotInHand();
+}
+
 void Lifecycle::ResetGameNow(bool addsNoTime) {
+    FinishWorkInHand();
     isNotAddTimer = addsNoTime;
     if (isAutoSaveOK) {
         GM->AutoSave();
@@ -42,6 +51,7 @@ void Lifecycle::ResetGameNow(bool addsNoTime) {
 }
 
 void Lifecycle::ResetGame() {
+    FinishWorkInHand();
     engine().timeScale = 1; // a whole-room photo may have stopped it
     ResetDestoryOnLoad();
     GM->deleteAllPrefabObjects();

@@ -41,6 +41,8 @@ public:
     gEvt nextCallGEvent = EVT_NULL;
 
 protected:
+    /// Ends what the player started that a soft reset or a close would drop, and saves it.
+    void FinishWorkInHand();
     /// Whether the game is at a point from which a reload loses nothing.
     bool CanResetOnLeaving() const;
     bool CanSaveOnQuit() const;

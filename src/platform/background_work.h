@@ -14,8 +14,8 @@ bool workRunsAlong();
 /// It must touch nothing that the frames use: give it values that it owns. The frame asks `ready`, then takes the
 /// result once.
 ///
-///     BackgroundWork<bool> written([files = engine().files, png = image.encodePng()]() mutable {
-///         return files.replace("picture.png", png);
+///     BackgroundWork<bool> written([files = engine().files, image = std::move(image)]() mutable {
+///         return files.replace("picture.png", image.encodePng());
 ///     });
 ///     co_await waitUntil([&] { return written.ready(); });
 ///     if (written.take()) ...
@@ -28,12 +28,13 @@ public:
         if (!workRunsAlong()) result.wait();
     }
 
-    bool pending() const { return result.valid(); }
-    /// True once the work has finished; false when there is none.
-    bool ready() const { return pending() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    /// True from the handing over until the result is taken, whether or not the work has finished.
+    bool untaken() const { return result.valid(); }
+    /// True once the work has finished and its result is still to be taken.
+    bool ready() const { return untaken() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     /// Waits when it must. What the work threw comes out here.
     Result take() {
-        if (!pending()) throw std::logic_error("no work to take");
+        if (!untaken()) throw std::logic_error("no work to take");
         return result.get();
     }
 

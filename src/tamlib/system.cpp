@@ -44,7 +44,8 @@ SpriteRef TamLib_System::LoadSprite(const std::string& path) {
 }
 
 bool TamLib_System::SaveTextureToPNG(const Image& texture, const std::string& filePath) {
-    return engine().files.replace(filePath, texture.encodePng());
+    const Bytes png = texture.encodePng();
+    return !png.empty() && engine().files.replace(filePath, png);
 }
 
 std::string TamLib_System::setEnglishScripte(const std::string& message, int maxWidth, int maxRow,

@@ -80,6 +80,122 @@ TEST_P(WholeRoomTest, ThePhotoEqualsTheStage) {
 INSTANTIATE_TEST_SUITE_P(BothRooms, WholeRoomTest,
                          testing::Values(WholeRoomCase{0, 960}, WholeRoomCase{1, 960}, WholeRoomCase{0, 1200}));
 
+/// As the window does: the copy into the album is still on its way when the game is left.
+class SaveUnderWayTest : public AlbumTest {
+protected:
+    SaveUnderWayTest() : AlbumTest({.runsWorkAlong = true}) {}
+
+    void TapSaveOnASlowDisk(bool isWholeRoom) {
+        tap({"BTN_CAMERA:0"});
+        if (isWholeRoom) tap({"cameraModeButtonF"});
+        tap({"BTN_CAMERA:10"});
+        // The shot is written along with the frames, which do not wait for it.
+        for (int tries = 0; tries < 1000 && !Target("\"Save\"").isVisible(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            play.player.runFrames();
+        }
+        expectText("Save");
+        engine().files.injectFailure = [](DataFolder::Operation operation, const std::string& name) {
+            if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000")))
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return false;
+        };
+        tap({"photoSaveButton"});
+        ASSERT_TRUE(GM->IsCopyingShot());
+    }
+    void Restart() {
+        play.player.kill();
+        play.player.start();
+        play.player.waitUntil(isRoomIdle, "the room");
+    }
+};
+
+struct LeavingCase {
+    const char* name;
+    bool isWholeRoom;
+    void (*leave)(Player&);
+};
+
+class SaveThenLeaveTest : public SaveUnderWayTest, public testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(SaveThenLeaveTest, APhotoWhoseSaveWasTappedIsInTheAlbum) {
+    TapSaveOnASlowDisk(GetParam().isWholeRoom);
+    GetParam().leave(play.player);
+    if (!play.player.isRunning()) play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(GM->player->albumDataNumber, 1);
+
+    // It is in the save as well, and its number is not taken again.
+    Restart();
+    ASSERT_EQ(GM->player->albumDataNumber, 1);
+    EXPECT_EQ(GM->player->albumData[0], 0);
+    EXPECT_EQ(GM->GetNextPhotoNumber(), "0001");
+    EXPECT_TRUE(TamLib_System::LoadPNG(PhotoPath("0000")));
+    EXPECT_TRUE(engine().files.exists(ThumbnailPath("0000")));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyWayOut, SaveThenLeaveTest,
+                         testing::Values(LeavingCase{"Quit", false, [](Player& player) { player.quit(); }},
+                                         LeavingCase{"WholeRoomQuit", true, [](Player& player) { player.quit(); }},
+                                         LeavingCase{"Close", false,
+                                                     [](Player& player) { ASSERT_TRUE(player.close()); }},
+                                         LeavingCase{"Away", false, [](Player& player) { player.goAway(60); }},
+                                         LeavingCase{"WholeRoomAway", true, [](Player& player) { player.goAway(60); }},
+                                         LeavingCase{"Reset", false, [](Player&) { GM->ResetGameNow(); }}),
+                         [](const testing::TestParamInfo<LeavingCase>& info) { return info.param.name; });
+
+TEST_F(SaveUnderWayTest, APhotoCutOffByAKillLeavesNothingBehind) {
+    GM->AutoSave();
+    TapSaveOnASlowDisk(false);
+    Restart();
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+    EXPECT_FALSE(engine().files.exists(PhotoPath("0000")) || engine().files.exists(ThumbnailPath("0000")));
+}
+
+TEST_F(AlbumTest, OnlyAPhotoThatCanBeOpenedAgainIsSaidToBeSaved) {
+    // A shot whose encoding comes out empty, as a stage without height gives, is not kept at all.
+    tap({"BTN_CAMERA:0", "cameraModeButtonF"});
+    GM->RoomView().bgHeight = 0;
+    tap({"BTN_CAMERA:10"});
+    expectText("could not be saved");
+    play.player.waitUntil([] { return !GM->objMG->TakenFullPhotoWindow->activeInHierarchy(); }, "the frame");
+    for (const char* path : {TEMP_PHOTO_PATH, SHARE_PHOTO_PATH}) EXPECT_FALSE(engine().files.exists(path)) << path;
+    tap({"returnButton"});
+    play.player.waitUntil(isRoomIdle, "the room");
+
+    // A share file that the game cannot read back is not saved either.
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    tap({"BTN_CAMERA:0", "BTN_CAMERA:10", "photoSaveButton"});
+    expectText("Saved in the album.");
+    tap({"closeButton", "BTN_CAMERA:10"});
+    expectText("Save");
+    engine().files.replace(SHARE_PHOTO_PATH, Bytes{1, 2, 3});
+    tap({"photoSaveButton"});
+    expectText("could not be saved");
+    EXPECT_EQ(GM->player->albumDataNumber, 1);
+    EXPECT_FALSE(engine().files.exists(PhotoPath("0001")) || engine().files.exists(ThumbnailPath("0001")));
+}
+
+class LargeScreenTest : public AlbumTest {
+protected:
+    LargeScreenTest() : AlbumTest({.width = 2160, .height = 3840}) {}
+};
+
+TEST_F(LargeScreenTest, AWholeRoomPhotoIsMadeNoLargerThanThePicturesThatTheGameReads) {
+    GM->player->roomNumber = 1;
+    play.player.start();
+    tap({"BTN_CAMERA:0", "cameraModeButtonF", "BTN_CAMERA:10", "photoSaveButton"});
+    expectText("Saved in the album.");
+
+    const GOS_Room& room = GM->RoomView();
+    const Image photo = TamLib_System::LoadPNG(PhotoPath("0000")).value();
+    EXPECT_EQ(std::max(photo.width, photo.height), Image::LONGEST_SIDE);
+    EXPECT_NEAR(static_cast<float>(photo.width) / photo.height, room.bgWidth / room.bgHeight, 0.01f);
+    EXPECT_TRUE(TamLib_System::LoadPNG(ThumbnailPath("0000")));
+    EXPECT_TRUE(LoadPhoto(0));
+}
+
 TEST_F(AlbumTest, TheWholeRoomIsPhotographedBehindAFlash) {
     tap({"BTN_CAMERA:0", "cameraModeButtonF"});
     const SpriteRenderer& flash = *GM->unloadsSOM->flashBG->bg;

@@ -152,13 +152,16 @@ void WaitForWholeRoom() {
     ReviewShot();
 }
 
+void SaveShot();
+
 void AskToSave() {
     if (GM->player->albumDataNumber >= GM->player->GetMaxPicture())
         GM->DispSystemMessage(Text{"アルバムがいっぱいです", "Your album is full."}, true);
     else if (GM->isPhotoSaved)
         GM->DispSystemMessage(Text{"アルバムにほぞんずみです", "Already saved in the album."}, true);
     else
-        GM->eventPhase = CAMERA_SAVE;
+        // In the frame of the tap, so that no close or focus loss comes between the tap and the saving.
+        SaveShot();
 }
 
 void RunReview() {
