@@ -51,7 +51,7 @@ template <class Key> void MissCounter::Recent<Key>::forgetBefore(Clock::time_poi
 MissCounter::MissCounter(const MissLimits& limits)
     : limits(limits), salt(std::to_string(std::random_device()()) + std::to_string(std::random_device()())),
       all(limits.inAll), byName(limits.names, limits.perName), byPair(limits.pairs, limits.perNetworkAndName),
-      byAddress(limits.addresses, limits.perAddress) {}
+      byAddress(limits.addresses, limits.perAddress), byWideNetwork(limits.addresses, limits.perWideNetwork) {}
 
 std::uint64_t MissCounter::keyOf(const std::string& name) const {
     return std::hash<std::string>()(salt + name);
@@ -66,6 +66,7 @@ bool MissCounter::admits(const std::string& address, const std::optional<std::st
     const Clock::time_point passed = now - limits.period;
     byName.forgetBefore(passed);
     byAddress.forgetBefore(passed);
+    byWideNetwork.forgetBefore(passed);
     byPair.forgetBefore(now - limits.networkPeriod);
     if (name) {
         const std::size_t fromNetwork = byPair.since(keyOf(*name, address), now - limits.networkPeriod);
@@ -73,12 +74,14 @@ bool MissCounter::admits(const std::string& address, const std::optional<std::st
         if (fromNetwork >= (isSpent ? limits.perNetworkWhileSpent : limits.perNetworkAndName)) return false;
     }
     if (all.since(passed) < limits.inAll) return true;
-    return byAddress.since(networkOf(address), passed) < limits.perAddress;
+    return byAddress.since(networkOf(address), passed) < limits.perAddress &&
+           byWideNetwork.since(wideNetworkOf(address), passed) < limits.perWideNetwork;
 }
 
 void MissCounter::count(const std::string& address, const std::optional<std::string>& name, Clock::time_point now) {
     all.add(now);
     byAddress.add(networkOf(address), now);
+    byWideNetwork.add(wideNetworkOf(address), now);
     if (!name) return;
     byName.add(keyOf(*name), now);
     byPair.add(keyOf(*name, address), now);

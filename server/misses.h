@@ -14,6 +14,9 @@ struct MissLimits {
     /// While the whole server's budget is spent, the misses that an address may still make before it is refused: one
     /// mistyped code does not lock its player out.
     std::size_t perAddress = 3;
+    /// And what one wide network may still miss then, whatever its addresses: its many addresses cannot outrun what is
+    /// remembered of the others'.
+    std::size_t perWideNetwork = 30;
     /// What one wide network may miss on one user ID in `networkPeriod`, and only `perNetworkWhileSpent` while the
     /// user ID's own budget is spent.
     std::chrono::steady_clock::duration networkPeriod = std::chrono::hours(24);
@@ -27,18 +30,24 @@ struct MissLimits {
 /// Keeps anyone from trying codes until one fits. What bounds the guesses at one shown user ID is what each wide
 /// network (an IPv4 /24, an IPv6 /48) may miss on it: 30 in a day, and only 3 while the user ID has been missed 30
 /// times in the last ten minutes from anywhere. The user ID's own budget admits about 4,320 misses a day, so from n
-/// networks a stranger has at most min(30 n, 4,320 + 3 n) tries at one user ID a day. A code lasts three days and is
-/// one of 2^31, so his odds of finding it are at most 90 / 2^31 (1 in 24 million) from one network, and
-/// (12,960 + 9 n) / 2^31 from more: 1 in 98,000 from 1,000 networks, 1 in 2,350 from 100,000. That is enough for a
-/// game's save, which is all that a code opens; the bound holds while the pairs of user ID and network that missed are
-/// remembered, which takes more than `pairs` other pairs' misses in between to undo.
+/// networks a stranger has at most min(30 n, 4,320 + 3 n) tries at one user ID a day while these misses are
+/// remembered. They are forgotten once `pairs` (100,000) misses on other user IDs have come since, and those come
+/// slowly: 1,000 in ten minutes from anywhere, and beyond that, while the server's budget is spent, 30 from each wide
+/// network. So in the three days that a code lasts, a stranger makes it forget at most f = 4 + 0.13 n times, each of
+/// which gives every network its tries afresh, and he has at most min(30 n (3 + f), 12,960 + 9 n + (30 + 3 n) f) tries.
+/// A code is one of 2^31: his odds of finding it are at most 210 / 2^31 (1 in 10 million) from one network, 1 in
+/// 110,000 from 100 and 1 in 5,000 from 1,000. That is enough for a game's save, which is all that a code opens; a
+/// stranger who has ten thousand networks and more, and spends them all on one user ID, can find it.
 ///
-/// The player whose code it is never waits for the strangers: his network has not missed on his user ID, so his
-/// tries are answered however many others have missed on it, and he has 3 even after their 30 were spent.
+/// The player whose code it is never waits for strangers elsewhere: his network has not missed on his user ID, so his
+/// tries are answered however many others have missed on it, and he has 3 even after their 30 were spent. One who
+/// shares his network can make him wait: a day, by missing on his user ID, or ten minutes, by missing 30 times while
+/// the server's budget is spent.
 ///
 /// The whole server has a budget of misses too. While it is spent, only an address that has missed a few times
-/// lately is refused: that slows a stranger who tries many user IDs from few addresses, and a player who arrives
-/// during an attack on others, or mistypes a code in it, still has a try. An IPv6 address counts with its whole /64.
+/// lately, or one of a wide network that has missed 30 times, is refused: that slows a stranger who tries many user IDs
+/// from few addresses or networks, and a player who arrives during an attack on others, or mistypes a code in it, still
+/// has a try. An IPv6 address counts with its whole /64.
 ///
 /// It asks about guesses only. A request that cannot be one, such as for a file that is there, should not ask.
 class MissCounter {
@@ -92,5 +101,5 @@ private:
     std::string salt;
     Times all;
     Recent<std::uint64_t> byName, byPair;
-    Recent<std::string> byAddress;
+    Recent<std::string> byAddress, byWideNetwork;
 };

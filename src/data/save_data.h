@@ -42,6 +42,7 @@ class SaveData {
 public:
     static constexpr int SDATA_VERSION = 12;
     static constexpr int IMAGE_SIZE = 70000;
+    static constexpr int SECTIONS_END = 66838; ///< where the last section ends; the rest of the image is zero
     static constexpr int ALBUM_MAX = 240;
     static constexpr int NOBODY = -1; ///< the equipper of what no dog wears
     static constexpr int DEFAULT_ROOM_POSITION = -1;
@@ -127,7 +128,8 @@ public:
     void setSaveData();
     /// Encodes the record and the characters into `savedata`.
     const Bytes& DataToBinary();
-    /// Decodes as much as the image's version holds. A short image counts as padded with zeros.
+    /// Decodes as much as the image's version holds; a version that cannot have written the image counts as the
+    /// current one. A short image counts as padded with zeros.
     void BinaryToData(std::span<const std::uint8_t> image, bool isNotLoadAlbumData);
     /// For an image from outside: it is whole, and no count in it is past its table's end. Changes nothing.
     static bool IsSoundImage(std::span<const std::uint8_t> image);

@@ -53,10 +53,15 @@ std::optional<Bytes> ReadSave(const char* name) {
     return bytes;
 }
 
+/// How much of a game a save file holds, from less to more.
+enum class Content { NONE, CUT_SHORT, WHOLE };
+
 /// No game ever wrote an image without a byte set: the first save of a new game already holds its first dog, and
-/// every save the version of its layout. A file of zeros is what a disk leaves where a write never reached it.
-bool HoldsNothing(std::span<const std::uint8_t> image) {
-    return std::ranges::all_of(image, [](std::uint8_t byte) { return byte == 0; });
+/// every save the version of its layout. A file of zeros is what a disk leaves where a write never reached it, and one
+/// that ends inside its sections what a save leaves that was cut off.
+Content ContentOf(const std::optional<Bytes>& bytes) {
+    if (!bytes || std::ranges::all_of(*bytes, [](std::uint8_t byte) { return byte == 0; })) return Content::NONE;
+    return bytes->size() < SaveData::SECTIONS_END ? Content::CUT_SHORT : Content::WHOLE;
 }
 
 } // namespace
@@ -83,23 +88,27 @@ SaveProblem SaveDataManager::LastProblem() {
 std::optional<Bytes> SaveDataManager::LoadGamedata() {
     Log("Load file {}", fileName);
     unreadable.reset();
+    // A file that cannot be read is the player's to put right. A backup beside it is older, and the first save of its
+    // game would replace the newer one unread.
     std::optional<Bytes> bytes = ReadSave(fileName);
-    const bool isMainBlank = bytes && HoldsNothing(*bytes);
-    if (isMainBlank) Log("{} holds nothing but zeros", fileName);
-    if (!bytes || isMainBlank) {
-        // A file that cannot be read, or holds nothing, stays as it is for the player to look at; the next save
-        // replaces it.
-        const bool isMainKept = unreadable.has_value() || isMainBlank;
-        bytes = ReadSave(fileNameBackup);
-        if (bytes && HoldsNothing(*bytes)) bytes.reset();
-        if (!bytes) {
+    if (unreadable) return std::nullopt;
+    const Content mainHolds = ContentOf(bytes);
+    if (bytes && mainHolds == Content::NONE) Log("{} holds nothing but zeros", fileName);
+    if (mainHolds == Content::CUT_SHORT) Log("{} ends inside its sections, after {} bytes", fileName, bytes->size());
+    if (mainHolds != Content::WHOLE) {
+        std::optional<Bytes> backup = ReadSave(fileNameBackup);
+        if (unreadable) return std::nullopt;
+        // The newer file, unless the backup holds more of a game.
+        if (ContentOf(backup) > mainHolds) {
+            Log("file restore from backup ");
+            // A file of zeros, or one cut short, stays as it is for the player to look at; the next save replaces
+            // it. Should the move fail, the backup is still there for the next start.
+            if (!bytes) engine().files.move(fileNameBackup, fileName);
+            bytes = std::move(backup);
+        } else if (mainHolds == Content::NONE) {
             Log("file not found ");
             return std::nullopt;
         }
-        unreadable.reset();
-        Log("file restore from backup ");
-        // Should the move fail, the backup is still there for the next start.
-        if (!isMainKept) engine().files.move(fileNameBackup, fileName);
     }
     Log("Load OK");
     return bytes;

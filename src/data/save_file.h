@@ -29,8 +29,9 @@ public:
     static bool SaveGamedata(std::span<const std::uint8_t> sdata);
     /// NONE once a save has succeeded.
     static SaveProblem LastProblem();
-    /// The saved bytes, from the backup if the file is gone or cannot be read; nothing when there is no save,
-    /// or none that can be read (see `unreadable`). No more than an image's worth is read.
+    /// The saved bytes, from the backup if the file is gone, holds only zeros or ends inside its sections, and the
+    /// backup holds more; nothing when there is no save, or the one needed cannot be read (see `unreadable`). No more
+    /// than an image's worth is read.
     static std::optional<Bytes> LoadGamedata();
 
     /// A save that is there but cannot be read, which must not be taken for a first start.
@@ -38,7 +39,7 @@ public:
         std::string path;
         int error = 0; ///< an errno value
     };
-    /// Set by LoadGamedata when it found no save that it could read, but one that it could not.
+    /// Set by LoadGamedata when it found a save that it could not read; an older backup does not stand in for it.
     static inline std::optional<UnreadableFile> unreadable;
 };
 

@@ -5,6 +5,8 @@
 #include "data/save_fields.h"
 #include "frame/services.h"
 
+#include <numeric>
+
 namespace {
 
 using enum SaveData::SPOS;
@@ -28,10 +30,35 @@ constexpr Section SECTIONS[] = {
     {MODE_BACKUP, 1000},  {GUEST_DATA_EX, 320},
 };
 
+constexpr int SectionSize(SaveData::SPOS id) {
+    return std::ranges::find(SECTIONS, id, &Section::id)->size;
+}
+
+static_assert(std::accumulate(std::begin(SECTIONS), std::end(SECTIONS), 0, [](int end, const Section& section) {
+                  return end + section.size;
+              }) == SaveData::SECTIONS_END);
+
 // The first versions that hold these sections.
 constexpr int GOODS_HISTORY_VERSION = 3;
 constexpr int SUB_DOG_VERSION = 11;
 constexpr int COLLECT_MODE_VERSION = 12;
+
+/// Bytes that only the layout of `version` and later ones write: a layout before it leaves them zero.
+struct Addition {
+    int version;
+    SaveData::SPOS section;
+    int at = 0;
+    int size = SectionSize(section);
+};
+constexpr Addition ADDITIONS[] =
+    {
+        {GOODS_HISTORY_VERSION, FAVO_DATA},      {SUB_DOG_VERSION, SUBDOG_DATA},
+        {SUB_DOG_VERSION, FAVO_DATA_SD},         {SUB_DOG_VERSION, SUBDOG_NAME},
+        {COLLECT_MODE_VERSION, SETTING, 17, 2}, // the game mode, and whether the duty-mode room is parked
+        {COLLECT_MODE_VERSION, OREI_BOTAN_DATA}, {COLLECT_MODE_VERSION, ATDOG_DATA},
+        {COLLECT_MODE_VERSION, ATDOG_NAME},      {COLLECT_MODE_VERSION, FAVO_DATA_AT},
+        {COLLECT_MODE_VERSION, MODE_BACKUP},
+};
 
 constexpr int NAME_SLOT = 32;
 constexpr int PARTY_MAX = 4;
@@ -87,8 +114,27 @@ private:
     using Fields = SaveFields<Byte>;
     static constexpr bool isReading = Fields::isReading;
 
-    Fields In(SaveData::SPOS id) const {
-        return Fields(image.Stretch(save.sPoses[id], std::ranges::find(SECTIONS, id, &Section::id)->size), &isDamaged);
+    Fields In(SaveData::SPOS id) const { return Fields(image.Stretch(save.sPoses[id], SectionSize(id)), &isDamaged); }
+
+    /// The first layout that writes everything the image holds.
+    int OldestPossibleLayout() const {
+        int oldest = 0;
+        for (const Addition& addition : ADDITIONS) {
+            const std::span<Byte> bytes = image.Stretch(save.sPoses[addition.section] + addition.at, addition.size);
+            if (std::ranges::any_of(bytes, [](std::uint8_t byte) { return byte != 0; }))
+                oldest = std::max(oldest, addition.version);
+        }
+        return oldest;
+    }
+
+    /// A version that no layout has, or one older than the data that the image holds, is a damaged one: the image is
+    /// read as the current layout, so that one bad byte neither passes over what later layouts added nor steps
+    /// their game up as an old one.
+    void MendVersion() const {
+        int& version = save.sdataVersion;
+        if (version >= OldestPossibleLayout() && version <= SaveData::SDATA_VERSION) return;
+        Log("Save version {} cannot have written this image; read as {}", version, SaveData::SDATA_VERSION);
+        version = SaveData::SDATA_VERSION;
     }
 
     bool Holds(int version) const { return !isReading || save.sdataVersion >= version; }
@@ -108,6 +154,7 @@ private:
         fields.Signed(8, 4, save.notice);
         if constexpr (isReading) {
             fields.Signed(12, 4, save.sdataVersion);
+            MendVersion();
         } else {
             fields.Signed(12, 4, SaveData::SDATA_VERSION);
         }

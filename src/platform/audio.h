@@ -16,6 +16,8 @@ public:
     virtual void setEffectVolume(int /*source*/, float) {}
     virtual void stopEffects(int /*source*/) {}
     virtual void setPaused(bool) {}
+    /// Once a frame: what waits for a fade goes on.
+    virtual void update() {}
 };
 
 /// Plays clips named by resource path without an extension. A missing clip plays nothing.

@@ -80,6 +80,7 @@ Image Engine::capture(const Rect& world, int width, int height) {
 
 void Engine::runFrame() {
     if (isInBackground) return;
+    audio.update();
     input.beginFrame();
     try {
         if (const Ref<SystemOverlay> overlay = SystemOverlay::top()) overlay->takeInput();

@@ -22,6 +22,9 @@ constexpr int ORDER_PROGRESS = 26, FIRST_REWARD_ITEM = 170, NEXT_EVENT_ON = 226,
 
 /// Bytes that name something in a table, most of them as something that the game does not have.
 constexpr Damage NAMED_DAMAGES[] = {
+    // The version: an older layout's, and one that no layout has.
+    {SETTING, 15, 0},
+    {SETTING, 12, 0xFF},
     // The high bytes of the first listed battle and duty.
     {LISTUPBATTLE, 1, 0x03},
     {LISTUPQUEST, 1, 0x03},

@@ -58,4 +58,39 @@ TEST_F(DamagedSaveTest, ThousandImagesWithFlippedBitsStillLoad) {
     EXPECT_GT(roomsReached, 500);
 }
 
+/// What makes a collect-mode game the player's: its mode, its purse, and its visitors with the gloss of their coats.
+std::vector<int> CollectGame() {
+    const SaveData& save = *GM->player;
+    std::vector<int> game{save.gameMode, save.haveMoney, save.haveToku};
+    for (const AtDogStatus& dog : GM->atDogStatus)
+        if (dog.isJoin) game.push_back(dog.keduya);
+    return game;
+}
+
+TEST(DamagedSaveVersion, ACollectGameWhoseVersionByteSaysAnOlderLayoutComesBackTheSame) {
+    Playthrough play({}, "");
+    Player& player = play.player;
+    play.runFile("tests/playthroughs/story/common/collect_tutorial.play");
+    play.run({{"", {"live", "7"}}});
+    player.quit();
+    DataFolder files(player.device().dataFolder);
+    const Bytes sound = files.read(SaveDataManager::fileName, SaveData::IMAGE_SIZE).value();
+    player.start();
+    ASSERT_TRUE(WaitForTheRoomOrAQuestion(player));
+    const std::vector<int> before = CollectGame();
+    ASSERT_EQ(before[0], GAME_MODE_COLLECT);
+    ASSERT_GT(before.size(), 3u);
+    // The low byte of the version, and the high one, which makes it negative.
+    for (const auto& [at, value] : {std::pair{55, 0}, {55, 5}, {55, 10}, {55, 11}, {52, 0xFF}}) {
+        SCOPED_TRACE(fmt::format("byte {} = {}", at, value));
+        Bytes image = sound;
+        image[at] = value;
+        player.quit();
+        files.write(SaveDataManager::fileName, image);
+        player.start();
+        ASSERT_TRUE(WaitForTheRoomOrAQuestion(player));
+        EXPECT_EQ(CollectGame(), before);
+    }
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 #include "control/gevent.h"
+#include "data/save_file.h"
 #include "frame/gp.h"
 #include "playthrough/playthrough.h"
 #include "tamlib/message.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +63,59 @@ TEST(UnreadableSave, ThePathIsShownWholeInRowsThatFitWhateverTheScriptOfItsFolde
         }
     }
     std::filesystem::remove_all(temporary);
+}
+
+TEST(UnreadableSave, ANewerGameThatCannotBeReadIsNamedBesideAnOlderBackupAndNothingIsSavedOverIt) {
+    Playthrough play({}, {});
+    Player& player = play.player;
+    play.runFile("tests/playthroughs/common/free_play.play");
+    player.quit();
+    DataFolder files(player.device().dataFolder);
+    const Bytes older = files.read(SaveDataManager::fileName, SaveData::IMAGE_SIZE).value();
+    play.run({{"", {"wait", "until", "idle"}}, {"", {"set", "money", "4321"}}});
+    player.quit();
+    const Bytes newer = files.read(SaveDataManager::fileName, SaveData::IMAGE_SIZE).value();
+    // As an older build's save leaves them when it is cut off after its backup is made.
+    files.write(SaveDataManager::fileNameBackup, older);
+    const std::filesystem::path main = files.pathOf(SaveDataManager::fileName);
+    const auto startRefused = [&] {
+        std::filesystem::permissions(main, std::filesystem::perms::none);
+        player.start();
+        // Whoever may read anything is refused as anyone else would be.
+        if (::geteuid() == 0)
+            engine().files.injectReadError = [](const std::string& name) {
+                return name == SaveDataManager::fileName ? EACCES : 0;
+            };
+    };
+    const auto makeReadable = [&] {
+        std::filesystem::permissions(main, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (player.isRunning()) engine().files.injectReadError = nullptr;
+    };
+    const auto told = [&] {
+        player.waitUntil([] { return containsText(messageText(), "The save file cannot be read."); }, "the word");
+    };
+
+    startRefused();
+    told();
+    // Tapped through, it is read again and told again; left and closed, the game saves nothing over either file.
+    PagesUntil(player, "try again");
+    player.tapAt(idlePoint());
+    told();
+    player.goAway(3600);
+    told();
+    player.quit();
+    makeReadable();
+    EXPECT_EQ(files.read(SaveDataManager::fileName, SaveData::IMAGE_SIZE), newer);
+    EXPECT_EQ(files.read(SaveDataManager::fileNameBackup, SaveData::IMAGE_SIZE), older);
+
+    // Made readable, the newer game is played.
+    startRefused();
+    told();
+    makeReadable();
+    PagesUntil(player, "try again");
+    player.tapAt(idlePoint());
+    player.waitUntil(isRoomUp, "the room");
+    EXPECT_EQ(play.number("money"), 4321);
 }
 
 } // namespace

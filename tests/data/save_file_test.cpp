@@ -2,6 +2,7 @@
 #include "data_test.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,9 +110,11 @@ TEST_F(SaveFileTest, ShortAndLongFilesLoadAndAnEmptyOneGivesWayToTheBackup) {
     EXPECT_TRUE(files.read("savedata.bin", image.size()) == image && !files.exists("savedata.bin.bak"));
 }
 
-TEST_F(SaveFileTest, AnUnreadableFileGivesWayToTheBackupAndIsNeverTakenForAFirstStart) {
+TEST_F(SaveFileTest, AnUnreadableFileIsNamedWhateverIsBesideItAndLeftAsItIs) {
     SaveWith(7);
-    const Bytes image = save().savedata;
+    const Bytes older = save().savedata;
+    SaveWith(8);
+    const Bytes newer = save().savedata;
     const std::filesystem::path main = files.pathOf("savedata.bin");
     struct Kind {
         const char* what;
@@ -124,8 +127,11 @@ TEST_F(SaveFileTest, AnUnreadableFileGivesWayToTheBackupAndIsNeverTakenForAFirst
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(main.c_str(), 0600), 0); }, EINVAL},
         {"a file that may not be read",
          [&] {
-             files.write("savedata.bin", image);
-             files.injectReadError = [](const std::string& name) { return name == "savedata.bin" ? EACCES : 0; };
+             files.write("savedata.bin", newer);
+             std::filesystem::permissions(main, std::filesystem::perms::none);
+             // Whoever may read anything is refused as anyone else would be.
+             if (::geteuid() == 0)
+                 files.injectReadError = [](const std::string& name) { return name == "savedata.bin" ? EACCES : 0; };
          },
          EACCES},
     };
@@ -134,25 +140,68 @@ TEST_F(SaveFileTest, AnUnreadableFileGivesWayToTheBackupAndIsNeverTakenForAFirst
             SCOPED_TRACE(fmt::format("{}, {}", kind.what, hasBackup ? "with a backup" : "without"));
             files.remove("savedata.bin");
             kind.make();
-            if (hasBackup) files.write("savedata.bin.bak", image);
+            if (hasBackup) files.write("savedata.bin.bak", older);
             const auto kept = std::filesystem::status(main).type();
 
+            // Neither taken for a first start, nor passed over for the older game beside it.
             ColdStart();
             GM->LoadGameSaveData();
-            EXPECT_EQ(GM->isNoSaveData ? -1 : save().haveMoney, hasBackup ? 7 : -1);
-            EXPECT_EQ(SaveDataManager::unreadable.has_value(), !hasBackup);
-            if (!hasBackup) {
-                EXPECT_EQ(SaveDataManager::unreadable->path, main.string());
-                EXPECT_EQ(SaveDataManager::unreadable->error, kind.error);
-            }
+            EXPECT_TRUE(GM->isNoSaveData);
+            ASSERT_TRUE(SaveDataManager::unreadable);
+            EXPECT_EQ(SaveDataManager::unreadable->path, main.string());
+            EXPECT_EQ(SaveDataManager::unreadable->error, kind.error);
             // Both stay as they were, for the player to put right.
             EXPECT_EQ(std::filesystem::status(main).type(), kept);
-            EXPECT_EQ(files.exists("savedata.bin.bak"), hasBackup);
+            EXPECT_EQ(files.read("savedata.bin.bak", SaveData::IMAGE_SIZE),
+                      hasBackup ? std::optional(older) : std::nullopt);
             files.injectReadError = nullptr;
+            if (kind.error == EACCES) {
+                std::filesystem::permissions(main,
+                                             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+                EXPECT_EQ(MoneyAfterRestart(), 8);
+            }
             std::filesystem::remove(main);
             files.remove("savedata.bin.bak");
         }
     }
+}
+
+TEST_F(SaveFileTest, AFileCutShortGivesWayToAWholeBackupAndStaysUntilTheNextSave) {
+    SaveWith(7);
+    const Bytes older = save().savedata;
+    SaveWith(8);
+    const Bytes newer = save().savedata;
+    constexpr int PURSE_END = 721; // the money of the play data
+    // Inside its sections a file is what an interrupted save left; past them it holds the whole of the newer game.
+    for (const int length : {100, 20000, 35000, 66837, 66838, 69999}) {
+        SCOPED_TRACE(length);
+        const bool isCut = length < SaveData::SECTIONS_END;
+        const Bytes cut(newer.begin(), newer.begin() + length);
+        files.write("savedata.bin", cut);
+        files.write("savedata.bin.bak", older);
+        EXPECT_EQ(MoneyAfterRestart(), isCut ? 7 : 8);
+        EXPECT_EQ(files.read("savedata.bin", SaveData::IMAGE_SIZE), cut);
+        EXPECT_TRUE(files.read("savedata.bin.bak", SaveData::IMAGE_SIZE) == older);
+        // The game that was taken is the one saved, and the backup is no longer needed.
+        EXPECT_EQ(GM->AutoSave(), SaveKeeping::SAVE_DONE);
+        EXPECT_EQ(MoneyAfterRestart(), isCut ? 7 : 8);
+        EXPECT_FALSE(files.exists("savedata.bin.bak"));
+
+        // Alone, it is read as far as it goes, the rest zero.
+        files.write("savedata.bin", cut);
+        EXPECT_EQ(MoneyAfterRestart(), length >= PURSE_END ? 8 : 0);
+    }
+
+    // A backup that cannot be read is named, rather than passed over and removed by the next save.
+    files.write("savedata.bin", Bytes(newer.begin(), newer.begin() + 20000));
+    files.write("savedata.bin.bak", older);
+    files.injectReadError = [](const std::string& name) { return name == "savedata.bin.bak" ? EACCES : 0; };
+    ColdStart();
+    GM->LoadGameSaveData();
+    EXPECT_TRUE(GM->isNoSaveData);
+    ASSERT_TRUE(SaveDataManager::unreadable);
+    EXPECT_EQ(SaveDataManager::unreadable->path, files.pathOf("savedata.bin.bak").string());
+    files.injectReadError = nullptr;
 }
 
 TEST_F(SaveFileTest, AFileOfZerosGivesWayToTheBackupStaysUntilTheNextSaveAndIsNoGameWithoutOne) {

@@ -186,9 +186,20 @@ Bytes HandMadeImage() {
     return image;
 }
 
+/// Bytes that a layout writes and those before it leave zero: the goods-use rows of ids 0-63, the sub dogs, and the
+/// game mode with the rest of collect mode.
+struct Addition {
+    int version;
+    int from, to;
+};
+constexpr Addition ADDITIONS[] = {{3, 14242, 20642}, {11, 22472, 32968}, {12, 57, 59}, {12, 32968, 66518}};
+
+/// As a layout of `version` would have written it: what later ones added is zero.
 Bytes HandMadeImage(int version) {
     Bytes image = HandMadeImage();
     ByteCodec::ConnectWrite(version, image, 52, 4);
+    for (const auto [added, from, to] : ADDITIONS)
+        if (version >= 0 && version < added) std::fill(image.begin() + from, image.begin() + to, 0);
     return image;
 }
 
@@ -219,11 +230,17 @@ TEST_F(SaveImageTest, EachOldVersionIsReadAsFarAsItGoesAndSteppedUp) {
     for (const int version : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
         SCOPED_TRACE(version);
         ColdStart();
+        // What the reader passes over keeps what it held.
+        save().favoGoods[63][99] = 9;
+        SUB.name = AT.name = "kept";
+        save().backup_foodCharge = 7;
         save().BinaryToData(HandMadeImage(version), false);
-        EXPECT_EQ(save().favoGoods[63][99] != 0, version >= 3);
-        EXPECT_EQ(SUB.name == "s", version >= 11);
-        EXPECT_EQ(AT.name == "v", version >= 12);
-        EXPECT_EQ(save().backup_foodCharge == 96, version >= 12);
+        // A version that no layout has is read as the current one.
+        const auto passedOver = [version](int added) { return version >= 0 && version < added; };
+        EXPECT_EQ(save().favoGoods[63][99], passedOver(3) ? 9 : 207);
+        EXPECT_EQ(SUB.name, passedOver(11) ? "kept" : "s");
+        EXPECT_EQ(AT.name, passedOver(12) ? "kept" : "v");
+        EXPECT_EQ(save().backup_foodCharge, passedOver(12) ? 7 : 96);
 
         save().CheckSDataVersion();
         const auto upTo = [version](int last) { return version >= 0 && version <= last; };
@@ -235,6 +252,27 @@ TEST_F(SaveImageTest, EachOldVersionIsReadAsFarAsItGoesAndSteppedUp) {
         EXPECT_EQ(save().chirashiTimeCount, upTo(8) ? 0 : 203);
         EXPECT_EQ(save().roomPosY, upTo(9) ? -1 : -300);
         EXPECT_EQ((Ints{save().gameMode, save().lastUseFoodID}), upTo(11) ? (Ints{0, 3}) : (Ints{2, 5}));
+    }
+}
+
+TEST_F(SaveImageTest, AnOldVersionBesideWhatOnlyALaterLayoutWritesIsDamagedAndReadAsTheCurrentOne) {
+    for (int version = 0; version < 12; ++version) {
+        for (const auto [added, from, to] : ADDITIONS) {
+            for (const int at : {from, to - 1}) {
+                SCOPED_TRACE(fmt::format("version {}, byte {}", version, at));
+                ColdStart();
+                Bytes image = HandMadeImage(version);
+                image[at] = 1;
+                save().BinaryToData(image, false);
+                const bool isDamaged = version < added;
+                EXPECT_EQ(save().sdataVersion, isDamaged ? 12 : version);
+                // Nothing of the current layout is stepped up as an old one's.
+                save().CheckSDataVersion();
+                const auto upTo = [&](int last) { return !isDamaged && version <= last; };
+                EXPECT_EQ((Ints{save().oreiStockNumber, save().token[19], save().roomPosY}),
+                          (Ints{upTo(4) ? 0 : 100, upTo(7) ? 0 : 258, upTo(9) ? -1 : -300}));
+            }
+        }
     }
 }
 

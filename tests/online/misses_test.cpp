@@ -112,6 +112,30 @@ TEST_F(MissCounterTest, AnIPv6NetworkMissesOnANameWithItsWhole48) {
     EXPECT_TRUE(misses.admits("2001:db8:2::1", "C", START + 2s));
 }
 
+TEST(MissCounter, ManyAddressesOfOneNetworkCannotMakeItForgetTheUserIdsItMissedOn) {
+    MissCounter misses({.inAll = 10, .perWideNetwork = 5, .perNetworkAndName = 5, .names = 50, .pairs = 50});
+    const auto now = MissCounter::Clock::now();
+    const auto address = [](int at) { return fmt::format("10.0.{}.{}", at / 256, at % 256); };
+    for (int at = 0; at < 5; ++at) {
+        ASSERT_TRUE(misses.admits(address(at), "A", now));
+        misses.count(address(at), "A", now);
+    }
+    ASSERT_FALSE(misses.admits(address(5), "A", now));
+    // Its 250 addresses then miss on other user IDs, each as often as an address may, to push A out of what is
+    // remembered: the network soon has no more misses at all.
+    int made = 0;
+    for (int at = 6; at < 256; ++at)
+        for (int name = 0; name < 3; ++name)
+            if (misses.admits(address(at), fmt::format("N{}.{}", at, name), now)) {
+                misses.count(address(at), fmt::format("N{}.{}", at, name), now);
+                ++made;
+            }
+    EXPECT_LT(made, 50);
+    EXPECT_FALSE(misses.admits(address(255), "A", now + std::chrono::minutes(11)));
+    // Another network, such as the player's own, still has its tries on A.
+    EXPECT_TRUE(misses.admits(address(256), "A", now));
+}
+
 TEST(MissCounter, WithNoRoomToRememberItForgetsAtOnce) {
     MissCounter misses({.perName = 1,
                         .inAll = 1,

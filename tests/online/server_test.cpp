@@ -219,8 +219,10 @@ TEST_F(ServerTest, WrongCodesFromAHundredAddressesFindNothing) {
     for (int guess = 0; guess < 3000; ++guess)
         answeredForAll += LookUp(std::to_string(guess + 1'000'000), 1000 + guess, 2 + guess % 100) != "HTTP 429";
     EXPECT_EQ(answeredForOne + answeredForAll, 1000);
-    // Player 2, from an address that has not missed, still gets in at the first try.
-    EXPECT_EQ(LookUp(other, 2), file);
+    // Player 2, from a network that has not missed, still gets in at the first try; its own network, which the
+    // stranger's addresses share, has to wait while the server's budget is spent.
+    EXPECT_EQ(LookUp(other, 2, InNetwork(0, 0)), file);
+    EXPECT_EQ(LookUp(other, 2), "HTTP 429");
 }
 
 TEST_F(ServerTest, StrangersWhoKnowAUserIdHaveAFewGuessesEachAndNeverLockOutItsOwner) {
@@ -279,13 +281,14 @@ TEST_F(ServerTest, AFloodOfMissesFromNewAddressesLocksOutNoHonestPlayer) {
     for (auto& sender : senders) EXPECT_EQ(sender.get(), 0);
     ASSERT_LT(steady_clock::now() - start, 60s);
 
-    // The guard still holds for those who missed a few times.
+    // The guard still holds for those who missed, and for the /24s they missed from, 127.0.3.0 to 127.0.46.0: an
+    // address of theirs that has missed once is refused now.
     const int spent = FIRST + FLOOD - 1;
-    for (int miss = 1; miss < 3; ++miss) EXPECT_EQ(LookUp(std::to_string(miss), 100'000, spent), "0");
+    EXPECT_EQ(LookUp("1", 100'000, spent), "HTTP 429");
     EXPECT_EQ(LookUp(id, 1, spent), "HTTP 429");
-    // Players who arrive now, each from an address that has not missed, are not refused: an earlier code, its file,
+    // Players who arrive now, each from a network that has not missed, are not refused: an earlier code, its file,
     // and a whole new transfer. A player who mistypes the code first still has it.
-    const int fresh = FIRST + FLOOD + 10;
+    const int fresh = InNetwork(100, 0);
     std::string typo = id;
     typo.back() = typo.back() == '9' ? '8' : char(typo.back() + 1);
     EXPECT_EQ(LookUp(typo, 1, fresh), "0");

@@ -34,6 +34,12 @@ TEST_F(AudioTest, MusicFadesInAndOutAndThePlayingTrackIsLeftAlone) {
     EXPECT_EQ(GP::gAp->nowPlayingBGM, "");
 }
 
+TEST_F(AudioTest, EachFrameLetsTheSoundFinishWhatWaitsForAFade) {
+    const int before = heard.updates;
+    runFrames(3);
+    EXPECT_EQ(heard.updates - before, 3);
+}
+
 TEST_F(AudioTest, AFadeOutAtTheVeryStartOfAFadeInStopsTheMusic) {
     GP::gAp->playBGMFadIn("bgm01", 10);
     GP::gAp->stopBGMFadOut(10);

@@ -16,6 +16,8 @@ public:
     std::string music;
     float musicVolume = 1;
     List<Effect> effects;
+    /// Frames that let a fade go on.
+    int updates = 0;
 
     void playMusic(const std::filesystem::path& file, bool, float) override { music = file.stem(); }
     void stopMusic() override { music.clear(); }
@@ -23,6 +25,7 @@ public:
     void playEffect(int source, const std::filesystem::path& file, float volume) override {
         effects.push_back({source, file.stem(), volume});
     }
+    void update() override { ++updates; }
 };
 
 /// The caller removes it.

@@ -5,12 +5,15 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -19,7 +22,7 @@ constexpr int VOICES = 24;
 constexpr int NO_SOURCE = -1;
 /// Long enough that a sound which stops or starts does not click, short enough that nobody hears a fade.
 constexpr float FADE_SECONDS = 0.008f;
-/// A fade waited for is over within two of the device's buffers; a device that has stopped is not waited on longer.
+/// A fade is over within two of the device's buffers; a device that has stopped is not waited on longer.
 constexpr std::chrono::milliseconds LONGEST_FADE_WAIT(200);
 
 int mixerVolume(float volume) {
@@ -62,16 +65,18 @@ private:
     std::atomic<bool> isOut = false;
 };
 
-/// Sound through SDL_mixer. Nothing is cut off in one sample: a stopped effect fades out on its voice, and music
-/// stops, and everything pauses and resumes, under a fade of the whole output.
+/// Sound through SDL_mixer. Nothing is cut off in one sample: a stopped effect fades out on its voice, stopped music
+/// under a fade of its own, and everything pauses and resumes under a fade of the whole output. The effects are mixed
+/// here, after the music has faded, so that a track that ends takes nothing else with it.
 class Mixer final : public AudioDevice {
 public:
     Mixer() {
         Mix_AllocateChannels(VOICES);
         sourceOfVoice.fill(NO_SOURCE);
-        Mix_SetPostMix(
-            [](void* mixer, Uint8* stream, int bytes) { static_cast<Mixer*>(mixer)->output.apply(stream, bytes); },
-            this);
+        for (auto& volume : volumes) volume = 1;
+        effectsMix.resize(BUFFER_SAMPLES * STEREO);
+        Mix_SetPostMix([](void* mixer, Uint8* stream, int bytes) { static_cast<Mixer*>(mixer)->mix(stream, bytes); },
+                       this);
     }
     ~Mixer() override {
         fadeOutput();
@@ -82,20 +87,32 @@ public:
         Mix_CloseAudio();
     }
 
+    void update() override { endMusic(false); }
+
+    /// Waits for no sound: a track that is still fading out starts this one when it has gone.
     void playMusic(const std::filesystem::path& file, bool loop, float seekSeconds) override {
         stopMusic();
-        music.reset(Mix_LoadMUS(file.c_str()));
-        if (!music || Mix_PlayMusic(music.get(), loop ? -1 : 1) != 0) return Log("sound error {}", Mix_GetError());
-        if (seekSeconds > 0) Mix_SetMusicPosition(seekSeconds);
+        if (isMusicEnding) return nextTrack.emplace(Track{file, loop, seekSeconds}), void();
+        startMusic({file, loop, seekSeconds});
     }
     void stopMusic() override {
-        if (!music) return;
-        if (Mix_PlayingMusic() && !Mix_PausedMusic() && Mix_VolumeMusic(-1) > 0) fadeOutput();
-        music.reset();
-        if (!isPaused) output.to(1);
+        endMusic(false);
+        nextTrack.reset();
+        if (!music || isMusicEnding) return;
+        if (!Mix_PlayingMusic() || Mix_PausedMusic() || Mix_VolumeMusic(-1) == 0) return music.reset();
+        musicFade.to(0);
+        isMusicEnding = true;
+        musicEndsBy = std::chrono::steady_clock::now() + LONGEST_FADE_WAIT;
     }
-    void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
-    float musicPosition() const override { return music ? static_cast<float>(Mix_GetMusicPosition(music.get())) : 0; }
+    void setMusicVolume(float volume) override {
+        musicVolume = volume;
+        // A track that fades out keeps its volume to the end.
+        if (!isMusicEnding) Mix_VolumeMusic(mixerVolume(volume));
+    }
+    float musicPosition() const override {
+        if (isMusicEnding) return nextTrack ? nextTrack->seekSeconds : 0;
+        return music ? static_cast<float>(Mix_GetMusicPosition(music.get())) : 0;
+    }
 
     void loadEffect(const std::filesystem::path& file) override {
         auto& effect = effects[file];
@@ -110,15 +127,18 @@ public:
         sourceOfVoice[voice] = source;
         Mix_UnregisterAllEffects(voice);
         fades[voice].reset();
+        volumes[voice] = volume;
         Mix_RegisterEffect(
-            voice, [](int, void* stream, int bytes, void* fade) { static_cast<Fade*>(fade)->apply(stream, bytes); },
-            nullptr, &fades[voice]);
-        Mix_Volume(voice, mixerVolume(volume));
+            voice,
+            [](int voice, void* stream, int bytes, void* mixer) {
+                static_cast<Mixer*>(mixer)->takeEffect(voice, static_cast<Sint16*>(stream), bytes);
+            },
+            nullptr, this);
         Mix_PlayChannel(voice, effect.get(), 0);
     }
     void setEffectVolume(int source, float volume) override {
         for (int voice = 0; voice < VOICES; ++voice)
-            if (sourceOfVoice[voice] == source) Mix_Volume(voice, mixerVolume(volume));
+            if (sourceOfVoice[voice] == source) volumes[voice] = volume;
     }
     void stopEffects(int source) override {
         for (int voice = 0; voice < VOICES; ++voice) {
@@ -131,9 +151,9 @@ public:
 
     /// The effects wait with the music, to go on where they were.
     void setPaused(bool paused) override {
-        isPaused = paused;
         if (paused) {
             fadeOutput();
+            endMusic(true);
             Mix_Pause(-1);
             Mix_PauseMusic();
         } else {
@@ -144,6 +164,32 @@ public:
     }
 
 private:
+    struct Track {
+        std::filesystem::path file;
+        bool loop;
+        float seekSeconds;
+    };
+
+    void startMusic(const Track& track) {
+        Mix_VolumeMusic(mixerVolume(musicVolume));
+        music.reset(Mix_LoadMUS(track.file.c_str()));
+        if (!music || Mix_PlayMusic(music.get(), track.loop ? -1 : 1) != 0)
+            Log("sound error {}", Mix_GetError());
+        else if (track.seekSeconds > 0)
+            Mix_SetMusicPosition(track.seekSeconds);
+        // After a track that faded out, this one fades in.
+        musicFade.to(1);
+    }
+    /// A track that has faded out goes, and the one waiting starts. A device that has stopped is not waited on.
+    void endMusic(bool now) {
+        if (!isMusicEnding || !(now || musicFade.out() || std::chrono::steady_clock::now() >= musicEndsBy)) return;
+        isMusicEnding = false;
+        music.reset();
+        if (nextTrack)
+            startMusic(*std::exchange(nextTrack, std::nullopt));
+        else
+            musicFade.to(1);
+    }
     /// Returns once the whole output has faded to silence; it stays silent until told otherwise.
     void fadeOutput() {
         output.to(0);
@@ -156,12 +202,41 @@ private:
             if (fades[voice].out() && Mix_Playing(voice)) Mix_HaltChannel(voice);
     }
 
+    /// On the sound's thread, for each voice that plays, before the music and the voices are put together.
+    void takeEffect(int voice, Sint16* samples, int bytes) {
+        fades[voice].apply(samples, bytes);
+        const float volume = volumes[voice];
+        const std::size_t count = bytes / sizeof(Sint16);
+        if (effectsMix.size() < count) effectsMix.resize(count);
+        for (std::size_t at = 0; at < count; ++at) {
+            effectsMix[at] += samples[at] * volume;
+            samples[at] = 0;
+        }
+    }
+    /// On the sound's thread: the stream holds the music alone.
+    void mix(Uint8* stream, int bytes) {
+        musicFade.apply(stream, bytes);
+        auto* samples = reinterpret_cast<Sint16*>(stream);
+        const std::size_t count = std::min(bytes / sizeof(Sint16), effectsMix.size());
+        for (std::size_t at = 0; at < count; ++at) {
+            samples[at] = static_cast<Sint16>(std::clamp(std::lround(samples[at] + effectsMix[at]), -32768L, 32767L));
+            effectsMix[at] = 0;
+        }
+        output.apply(stream, bytes);
+    }
+
     Owned<Mix_Music, Mix_FreeMusic> music;
     std::map<std::filesystem::path, Owned<Mix_Chunk, Mix_FreeChunk>> effects;
     std::array<int, VOICES> sourceOfVoice{};
     std::array<Fade, VOICES> fades;
-    Fade output;
-    bool isPaused = false;
+    std::array<std::atomic<float>, VOICES> volumes;
+    /// The voices of one buffer, added up.
+    std::vector<float> effectsMix;
+    Fade musicFade, output;
+    float musicVolume = 1;
+    bool isMusicEnding = false;
+    std::chrono::steady_clock::time_point musicEndsBy;
+    std::optional<Track> nextTrack;
 };
 
 } // namespace
