@@ -242,7 +242,7 @@ void Album::ReleaseAlbumThumImages() const {
 void Album::EntryAlbumPhoto(int photoNumber, bool profSelect, bool isProfRmove) {
     const AlbumScreens& screens = *GM->objMG;
     shareImageName = PhotoFileName(PhotoDigits(photoNumber));
-    screens.photoImageS->SetPhoto(LoadPhoto(photoNumber));
+    screens.photoImageS->ShowAlbumPhoto(photoNumber);
     Show(screens.photoTrushButton, !profSelect);
     Show(screens.photoShareButton, !profSelect);
     Hide(screens.photoSaveButton);

@@ -80,10 +80,8 @@ FrameTask GOS_PhotoCamera::ReadScreenTask(Rect frame) {
     TakeShotFiles(written.take());
 }
 
-bool GOS_PhotoCamera::PreparePictures(const Rect& area) {
-    // About what the software renderer can make ready in a frame without holding it up.
-    constexpr float PIXELS_PER_FRAME = 1'500'000;
-    return engine().display.prepare(RoomAlone(area), Pixels(area.width), Pixels(area.height), PIXELS_PER_FRAME);
+bool GOS_PhotoCamera::PreparePictures(const Rect& area, float mostPixels) {
+    return engine().display.prepare(RoomAlone(area), Pixels(area.width), Pixels(area.height), mostPixels);
 }
 
 void GOS_PhotoCamera::TakeScreenShotFull_SetBase(float photoWidth, float photoHeight) {
@@ -176,13 +174,18 @@ bool GOS_PhotoCamera::SaveTextureToFile(const Image& picture, const std::string&
 
 void GOS_PhotoCamera::CreateSharePhoto(const std::string& pngName) {
     lastShareImgPath.clear();
-    const std::string sourcePath = ALBUM_FOLDER + pngName;
-    const Bytes png = engine().files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
-    const std::optional<Image> source = Image::decodePng(png);
-    if (!source) return Log("Cannot read {}", sourcePath);
+    isPhotoSaving = true;
+    startTask(CreateSharePhotoTask(pngName));
+}
 
-    if (WriteShareFile(engine().files, *source, png, Vec2(PHOTO_WIDTH, PHOTO_HEIGHT)))
-        lastShareImgPath = engine().files.pathOf(SHARE_PHOTO_PATH);
-    else
-        Log("File Write Error {}", SHARE_PHOTO_PATH);
+FrameTask GOS_PhotoCamera::CreateSharePhotoTask(std::string pngName) {
+    const Finally done{[this] { isPhotoSaving = false; }};
+    // A whole room is decoded, scaled down and encoded again: far more than a frame's time.
+    BackgroundWork<bool> written([files = engine().files, sourcePath = ALBUM_FOLDER + pngName]() mutable {
+        const Bytes png = files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
+        const std::optional<Image> source = Image::decodePng(png);
+        return source && WriteShareFile(files, *source, png, Vec2(PHOTO_WIDTH, PHOTO_HEIGHT));
+    });
+    co_await waitUntil([&] { return written.ready(); });
+    TakeShotFiles(written.take());
 }

@@ -8,6 +8,7 @@
 #include "playthrough/playthrough.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
+#include "support/test_engine.h"
 #include "ui/button.h"
 #include "ui/scroll_list.h"
 
@@ -282,6 +283,75 @@ TEST_F(AlbumTest, PhotosAreEncodedAndWrittenOffTheFrame) {
         ASSERT_TRUE(writers.contains(written)) << written;
         EXPECT_NE(writers[written], std::this_thread::get_id()) << written;
     }
+}
+
+TEST_F(AlbumTest, AnAlbumPhotoIsReadAndSharedOffTheFrame) {
+    tap({"BTN_CAMERA:0", "cameraModeButtonF", "BTN_CAMERA:10", "photoSaveButton"});
+    expectText("Saved in the album.");
+    play.run({{"", {"back"}}});
+    tap({"returnButton"});
+    play.player.waitUntil(isRoomIdle, "the room");
+
+    std::map<std::string, std::thread::id> users;
+    std::mutex lock;
+    const auto note = [&](const std::string& name) {
+        const std::scoped_lock held(lock);
+        if (name.starts_with(ALBUM_FOLDER)) users.emplace(name, std::this_thread::get_id());
+    };
+    engine().files.injectReadError = [&](const std::string& name) {
+        note(name);
+        return 0;
+    };
+    engine().files.injectFailure = [&](DataFolder::Operation operation, const std::string& name) {
+        if (operation == DataFolder::Operation::Write) note(name);
+        return false;
+    };
+    tap({"BTN_MENU:99", "BTN_MENU:1", "BTN_SELECT:1", "photoThum"});
+    // The view stays blank until the photo is read, and a photo read after the view has closed is not shown.
+    const Ref<SpriteRenderer> photo = GM->objMG->photoImageS->get<SpriteRenderer>();
+    GM->objMG->photoImageS->SetPhoto(nullptr);
+    GM->EntryAlbumPhoto(0, false, false);
+    EXPECT_FALSE(photo->sprite);
+    GM->objMG->photoImageS->SetPhoto(nullptr);
+    play.player.runFrames(3);
+    EXPECT_FALSE(photo->sprite);
+    GM->EntryAlbumPhoto(0, false, false);
+    play.player.runFrames(3);
+    ASSERT_TRUE(photo->sprite);
+
+    engine().files.remove(SHARE_PHOTO_PATH);
+    tap({"photoShareButton"});
+    // A focus loss while the share file is made neither resets the game nor loses the file.
+    EXPECT_TRUE(GM->isNonReset);
+    play.player.goAway(60);
+    play.run({{"", {"expect", "tappable", "closeSheet"}}});
+    tap({"closeSheet"});
+    engine().files.injectReadError = nullptr;
+    engine().files.injectFailure = nullptr;
+
+    const std::optional<Image> shared = TamLib_System::LoadPNG(SHARE_PHOTO_PATH);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(std::pair(shared->width, shared->height), std::pair(PHOTO_WIDTH, PHOTO_HEIGHT));
+    for (const std::string& name :
+         {PhotoPath("0000"), std::string(SHARE_PHOTO_PATH) + std::string(DataFolder::TEMPORARY_SUFFIX)}) {
+        ASSERT_TRUE(users.contains(name)) << name;
+        EXPECT_NE(users[name], std::this_thread::get_id()) << name;
+    }
+}
+
+class WindowedAlbumTest : public AlbumTest {
+protected:
+    WindowedAlbumTest() : AlbumTest(halfSizeWindow()) {}
+};
+
+TEST_F(WindowedAlbumTest, TheFirstShutterFindsThePicturesOfItsPhotoReady) {
+    tap({"BTN_CAMERA:0"});
+    engine().draw();
+    play.player.runFrames(60);
+    // Anywhere on the screen; a budget of nothing still loads one picture, and then says whether that was the last.
+    const GOS_PhotoCamera& camera = *GM->objMG->fCamera;
+    for (const Vec2 at : {Vec2(-300, 700), Vec2(0, 0), Vec2(300, -700)})
+        EXPECT_TRUE(GOS_PhotoCamera::PreparePictures(Rect::around(at, camera.GetPhotoRect().size()), 0)) << at.x;
 }
 
 TEST_F(AlbumTest, TheShutterButtonKeepsOffTheFrame) {
