@@ -101,9 +101,16 @@ std::optional<Bytes> SaveDataManager::LoadGamedata() {
         // The newer file, unless the backup holds more of a game.
         if (ContentOf(backup) > mainHolds) {
             Log("file restore from backup ");
-            // A file of zeros, or one cut short, stays as it is for the player to look at; the next save replaces
-            // it. Should the move fail, the backup is still there for the next start.
-            if (!bytes) engine().files.move(fileNameBackup, fileName);
+            DataFolder& files = engine().files;
+            // One cut short holds the start of a newer game than the backup's, and the first save of the backup's
+            // game, at the end of this loading, would replace it: it is kept under a name of its own. A file of zeros
+            // holds nothing, and stays as it is until that save. Should a move fail, the backup is still there for
+            // the next start.
+            if (mainHolds == Content::CUT_SHORT && files.move(fileName, fileNameCut)) {
+                Log("{} kept as {}", fileName, fileNameCut);
+                bytes.reset();
+            }
+            if (!bytes) files.move(fileNameBackup, fileName);
             bytes = std::move(backup);
         } else if (mainHolds == Content::NONE) {
             Log("file not found ");

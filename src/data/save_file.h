@@ -24,14 +24,16 @@ public:
     static constexpr const char* fileName = "savedata.bin";
     static constexpr const char* fileNameTemp = "savedata.bin.tmp";
     static constexpr const char* fileNameBackup = "savedata.bin.bak";
+    /// A save cut short that gave way to a whole backup: the start of a newer game, kept for the player to look at.
+    static constexpr const char* fileNameCut = "savedata.bin.cut";
 
     /// False when the image could not be stored; the previous save is then still there.
     static bool SaveGamedata(std::span<const std::uint8_t> sdata);
     /// NONE once a save has succeeded.
     static SaveProblem LastProblem();
     /// The saved bytes, from the backup if the file is gone, holds only zeros or ends inside its sections, and the
-    /// backup holds more; nothing when there is no save, or the one needed cannot be read (see `unreadable`). No more
-    /// than an image's worth is read.
+    /// backup holds more (a file cut short is then moved to `fileNameCut`); nothing when there is no save, or the one
+    /// needed cannot be read (see `unreadable`). No more than an image's worth is read.
     static std::optional<Bytes> LoadGamedata();
 
     /// A save that is there but cannot be read, which must not be taken for a first start.

@@ -179,8 +179,13 @@ Refusal OwnMountNamespace() {
 /// A file system of a few hundred kilobytes at `folder`, which only this process sees.
 Refusal MountSmallDisk(const std::filesystem::path& folder) {
     if (Refusal refusal = OwnMountNamespace(); !refusal.empty()) return refusal;
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        // In a chroot "/" is a folder inside a mount that cannot be named from here, so a disk mounted below it
+        // would show outside this process too.
+        if (errno == EINVAL)
+            return "/ is no mount point here (as in a chroot), so no mount can be kept to this process";
         throw std::runtime_error(fmt::format("cannot keep the mounts private: {}", strerror(errno)));
+    }
     if (::mount("fenwol-test", folder.c_str(), "tmpfs", 0, "size=640k") != 0) {
         if (errno == EPERM || errno == EACCES || errno == ENODEV)
             return fmt::format("the kernel lets no file system be mounted here: {}", strerror(errno));
@@ -189,27 +194,25 @@ Refusal MountSmallDisk(const std::filesystem::path& folder) {
     return "";
 }
 
-/// Runs `play` in a child process, with a small disk mounted at `folder`. Its failures are reported as they
-/// happen; here they fail the test once more. Where the kernel gives no file system of its own, the test is
-/// skipped and says why: a machine that cannot run it must not pass it.
-void OnSmallDisk(const std::function<void(const std::filesystem::path& folder)>& play) {
-    constexpr int SKIPPED = 77;
-    const std::filesystem::path folder = makeTemporaryFolder();
-    int reasons[2];
-    ASSERT_EQ(::pipe(reasons), 0);
+/// How a child process ended: its exit status, or -1 if it did not exit, and what it wrote to its pipe.
+struct ChildEnd {
+    int status = -1;
+    std::string said;
+};
+
+/// Runs `body` in a child process, which ends with the status that `body` returns and may write to the pipe that
+/// it is given. Its test failures are reported as they happen, and an exception it throws is one of them.
+ChildEnd InChild(const std::function<int(int pipe)>& body) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error(fmt::format("pipe: {}", strerror(errno)));
     std::cout.flush();
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0) << strerror(errno);
+    if (child < 0) throw std::runtime_error(fmt::format("fork: {}", strerror(errno)));
     if (child == 0) {
-        ::close(reasons[0]);
+        ::close(pipe[0]);
         int status = 1;
         try {
-            if (const Refusal refusal = MountSmallDisk(folder); !refusal.empty()) {
-                status = ::write(reasons[1], refusal.data(), refusal.size()) >= 0 ? SKIPPED : 1;
-            } else {
-                play(folder);
-                status = testing::Test::HasFailure() ? 1 : 0;
-            }
+            status = body(pipe[1]);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
@@ -218,18 +221,39 @@ void OnSmallDisk(const std::function<void(const std::filesystem::path& folder)>&
         std::fflush(nullptr);
         ::_exit(status);
     }
-    ::close(reasons[1]);
-    std::string refusal;
+    ::close(pipe[1]);
+    ChildEnd end;
     char buffer[256];
-    for (ssize_t got; (got = ::read(reasons[0], buffer, sizeof buffer)) > 0;) refusal.append(buffer, got);
-    ::close(reasons[0]);
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) end.said.append(buffer, got);
+    ::close(pipe[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
+    return end;
+}
+
+/// Writes `text` to a child's pipe, and gives the status that the child is to end with.
+int Tell(int pipe, const std::string& text, int status) {
+    return ::write(pipe, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? status : 1;
+}
+
+/// A child's status when it was refused what it needed; it has written why.
+constexpr int REFUSED = 77;
+
+/// Runs `play` in a child process, with a small disk mounted at `folder`. Its failures are reported as they
+/// happen; here they fail the test once more. Where the kernel gives no file system of its own, the test is
+/// skipped and says why: a machine that cannot run it must not pass it.
+void OnSmallDisk(const std::function<void(const std::filesystem::path& folder)>& play) {
+    const std::filesystem::path folder = makeTemporaryFolder();
+    const ChildEnd end = InChild([&](int pipe) {
+        if (const Refusal refusal = MountSmallDisk(folder); !refusal.empty()) return Tell(pipe, refusal, REFUSED);
+        play(folder);
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
     std::filesystem::remove_all(folder);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == SKIPPED) GTEST_SKIP() << "No small disk: " << refusal;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the game on the small disk failed (see above); wait status " << status;
+    if (end.status == REFUSED) GTEST_SKIP() << "No small disk: " << end.said;
+    EXPECT_EQ(end.status, 0) << "the game on the small disk failed (see above)";
 }
 
 /// Writes until the disk at `folder` is full.
@@ -272,6 +296,22 @@ private:
 
 TEST(FullDiskTest, KeepsTheGameAndTheFirstSaveOnceThereIsRoomGoesThrough) {
     OnSmallDisk([](const std::filesystem::path& folder) { FullDiskGame(folder).Run(); });
+}
+
+TEST(FullDiskTest, InAChrootWhoseRootIsNoMountPointSaysWhyThereIsNoSmallDisk) {
+    const std::filesystem::path root = makeTemporaryFolder();
+    std::filesystem::create_directory(root / "disk");
+    const ChildEnd end = InChild([&](int pipe) {
+        // Anyone but root needs a user namespace to be let into a chroot.
+        if (const Refusal refusal = OwnMountNamespace(); !refusal.empty()) return Tell(pipe, refusal, REFUSED);
+        if (::chroot(root.c_str()) != 0 || ::chdir("/") != 0)
+            throw std::runtime_error(fmt::format("cannot go into the chroot: {}", strerror(errno)));
+        return Tell(pipe, MountSmallDisk("/disk"), 0);
+    });
+    std::filesystem::remove_all(root);
+    if (end.status == REFUSED) GTEST_SKIP() << "No chroot: " << end.said;
+    EXPECT_EQ(end.status, 0);
+    EXPECT_TRUE(end.said.starts_with("/ is no mount point here")) << end.said;
 }
 
 } // namespace

@@ -166,7 +166,7 @@ TEST_F(SaveFileTest, AnUnreadableFileIsNamedWhateverIsBesideItAndLeftAsItIs) {
     }
 }
 
-TEST_F(SaveFileTest, AFileCutShortGivesWayToAWholeBackupAndStaysUntilTheNextSave) {
+TEST_F(SaveFileTest, AFileCutShortGivesWayToAWholeBackupAndIsKeptUnderANameOfItsOwn) {
     SaveWith(7);
     const Bytes older = save().savedata;
     SaveWith(8);
@@ -180,12 +180,14 @@ TEST_F(SaveFileTest, AFileCutShortGivesWayToAWholeBackupAndStaysUntilTheNextSave
         files.write("savedata.bin", cut);
         files.write("savedata.bin.bak", older);
         EXPECT_EQ(MoneyAfterRestart(), isCut ? 7 : 8);
-        EXPECT_EQ(files.read("savedata.bin", SaveData::IMAGE_SIZE), cut);
-        EXPECT_TRUE(files.read("savedata.bin.bak", SaveData::IMAGE_SIZE) == older);
-        // The game that was taken is the one saved, and the backup is no longer needed.
+        EXPECT_EQ(files.read("savedata.bin", SaveData::IMAGE_SIZE), isCut ? older : cut);
+        EXPECT_EQ(files.exists("savedata.bin.bak"), !isCut);
+        // The game that was taken is the one saved; the backup is no longer needed, and the newer start stays.
         EXPECT_EQ(GM->AutoSave(), SaveKeeping::SAVE_DONE);
         EXPECT_EQ(MoneyAfterRestart(), isCut ? 7 : 8);
         EXPECT_FALSE(files.exists("savedata.bin.bak"));
+        EXPECT_EQ(files.read("savedata.bin.cut", SaveData::IMAGE_SIZE), isCut ? std::optional(cut) : std::nullopt);
+        files.remove("savedata.bin.cut");
 
         // Alone, it is read as far as it goes, the rest zero.
         files.write("savedata.bin", cut);

@@ -29,10 +29,12 @@ def cached(recipe, suffix, make):
     return path
 
 
-def run_tool(where, command, stdin=b""):
-    """Runs an outside converter and gives its output. Its failure is blamed on the source at `where`."""
+def run_tool(where, command, stdin=b"", environment=None):
+    """Runs an outside converter, with `environment` added to ours, and gives its output. Its failure is blamed on the
+    source at `where`."""
     try:
-        result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
+        result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True,
+                                env=environment and {**os.environ, **environment})
     except FileNotFoundError:
         raise ContentError(where, f"{command[0]} is not installed (see packages.txt)") from None
     if result.returncode != 0:

@@ -6,10 +6,11 @@
 #include "playthrough/playthrough.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Playthrough& play = []() -> Playthrough& {
-        auto* room = new Playthrough({}, "");
+    // Kept from input to input, and ended with the program, which takes its data folder along.
+    static const std::unique_ptr<Playthrough> play = [] {
+        auto room = std::make_unique<Playthrough>(TestDeviceOptions{}, "");
         room->runFile("tests/playthroughs/common/free_play.play");
-        return *room;
+        return room;
     }();
     const std::string text(data, data + size);
     layOutText({.text = text, .box = {300, 200}, .wrap = true});
@@ -21,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (step % 8 == 0) GP::gMes->drawMessage();
     }
     GP::gEvt->ms_EV_KILL_MESSAGE();
-    play.player.runFrames(2);
+    play->player.runFrames(2);
     return 0;
 }

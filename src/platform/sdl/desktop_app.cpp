@@ -49,6 +49,15 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+        // With no display to reach SDL falls back on a driver that shows nothing, and the game would run unseen;
+        // one asked for by name is the user's choice.
+        const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((!named || !*named) && (driver == "offscreen" || driver == "dummy")) {
+            SDL_Quit();
+            throw std::runtime_error("No display was found to show the game on. Start it on a desktop, where DISPLAY "
+                                     "or WAYLAND_DISPLAY is set, or name a video driver in SDL_VIDEODRIVER.");
+        }
     }
     SdlVideo(const SdlVideo&) = delete;
     ~SdlVideo() { SDL_Quit(); }

@@ -59,7 +59,10 @@ def perform(score, where):
         if complaint:
             raise ContentError(where._replace(line=where.line + int(complaint[1]) - 1), complaint[2])
         options = f"-ni -q -R 0 -C 0 -g 0.3 -r {RATE} -T raw -O float -o synth.dynamic-sample-loading=1"
-        run_tool(where, ["fluidsynth", *options.split(), "-F", raw, SOUND_FONT, midi])
+        # It writes a file, yet opens a sound output too, whose client leaves a folder of its own in the temporary one
+        # where there is no desktop session: a silent one leaves nothing.
+        silent = {"SDL_AUDIODRIVER": "dummy"}
+        run_tool(where, ["fluidsynth", *options.split(), "-F", raw, SOUND_FONT, midi], environment=silent)
         return array("f", raw.read_bytes())
 
 
