@@ -108,6 +108,10 @@ bool Engine::prepareDrawing(float mostPixels) {
     return false;
 }
 
+bool Engine::prepareDrawingOf(const SceneNode& root, float mostPixels) {
+    return display.prepareShown(buildDrawListOfAll(root, cameraView()), mostPixels);
+}
+
 void Engine::setInBackground(bool background) {
     if (std::exchange(isInBackground, background) == background) return;
     input.cancelFingers();

@@ -129,6 +129,8 @@ public:
     /// are, so that a screen that comes up behind a cover shows at once. True once none is missing, or once it has been
     /// asked for a second and a half in a row, so that no screen waits for ever.
     bool prepareDrawing(float mostPixels);
+    /// The same for all that is under the node, hidden or not, such as the pages of a window that are still to come.
+    bool prepareDrawingOf(const SceneNode& root, float mostPixels);
     /// Sends the focus and pause callbacks. No frames run in the background.
     void setInBackground(bool background);
     bool inBackground() const { return isInBackground; }
