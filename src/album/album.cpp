@@ -115,8 +115,17 @@ void Album::StartSavingShot() {
     isShotListed = false;
     shotDigits = GetNextPhotoNumber();
     if (shotDigits != NO_FREE_NUMBER)
-        shotCopy = BackgroundWork<bool>(
-            [files = engine().files, digits = shotDigits]() mutable { return CopyShotIn(files, digits); });
+        shotCopy = BackgroundWork<bool>([files = engine().files, digits = shotDigits]() mutable {
+            try {
+                return CopyShotIn(files, digits);
+            } catch (const std::exception& error) {
+                // Out of memory, say: the photo is not saved, and the close that waits for it still saves the game.
+                Log("Cannot copy {}: {}", PhotoPath(digits), error.what());
+                files.remove(ThumbnailPath(digits));
+                files.remove(PhotoPath(digits));
+                return false;
+            }
+        });
 }
 
 bool Album::IsCopyingShot() const {
@@ -146,18 +155,35 @@ bool Album::ListSavedShot(const std::string& digits, bool isCopied) {
     return false;
 }
 
-void Album::ReclaimUnlistedPhotos() const {
-    // Only those made after the save was written: a damaged list must not empty the album.
-    const DataFolder& files = engine().files;
+void Album::ReclaimUnlistedPhotos() {
+    // Made after the save was written, a photo's listing never reached the disk, and the player was never told it was
+    // saved. One that is older is the player's photo all the same, left by a list that lost it (a damaged list, or a
+    // build that saved before it listed): it goes back into the album while there is room, oldest first.
+    DataFolder& files = engine().files;
     const std::optional<std::filesystem::file_time_type> saved = files.modified(SaveDataManager::fileName);
     if (!saved) return;
-    const SaveData& player = *GM->player;
+    SaveData& player = *GM->player;
     const std::span listed(player.albumData.begin(), std::clamp(player.albumDataNumber, 0, player.albumData.size()));
+    List<std::pair<std::filesystem::file_time_type, int>> kept;
     for (const std::string& name : files.list(ALBUM_FOLDER)) {
         const std::string path = ALBUM_FOLDER + name;
         const std::optional<int> number = PhotoNumberOf(name);
-        const bool isUnlisted = number && std::ranges::find(listed, *number) == listed.end();
-        if ((isUnlisted && files.modified(path) > saved) || IsCutShort(name)) engine().files.remove(path);
+        if (IsCutShort(name)) {
+            files.remove(path);
+            continue;
+        }
+        if (!number || std::ranges::find(listed, *number) != listed.end()) continue;
+        const std::optional<std::filesystem::file_time_type> made = files.modified(path);
+        const bool isPhoto = name == PhotoFileName(PhotoDigits(*number));
+        if (made > saved || (!isPhoto && !files.exists(PhotoPath(PhotoDigits(*number)))))
+            files.remove(path);
+        else if (isPhoto)
+            kept.emplace_back(made.value_or(*saved), *number);
+    }
+    std::ranges::sort(kept);
+    for (const auto& [made, number] : kept) {
+        if (player.albumDataNumber < 0 || player.albumDataNumber >= player.GetMaxPicture()) return;
+        player.albumData[player.albumDataNumber++] = number;
     }
 }
 
@@ -216,7 +242,7 @@ void Album::ReleaseAlbumThumImages() const {
 void Album::EntryAlbumPhoto(int photoNumber, bool profSelect, bool isProfRmove) {
     const AlbumScreens& screens = *GM->objMG;
     shareImageName = PhotoFileName(PhotoDigits(photoNumber));
-    screens.photoImageS->SetPhoto(LoadPhoto(photoNumber));
+    screens.photoImageS->ShowAlbumPhoto(photoNumber);
     Show(screens.photoTrushButton, !profSelect);
     Show(screens.photoShareButton, !profSelect);
     Hide(screens.photoSaveButton);

@@ -31,9 +31,10 @@ public:
     /// Drops the photos whose files are gone.
     void CheckCreatePhotoThum();
     /// Removes the photos and thumbnails that the list does not name and that are newer than the save
-    /// file: what a photo leaves behind when its save never reached the disk. And the album's writes that
+    /// file: what a photo leaves behind when its save never reached the disk. Lists the older ones again while the
+    /// album has room, and removes their thumbnails where the photo is gone. And removes the album's writes that
     /// were cut short.
-    void ReclaimUnlistedPhotos() const;
+    void ReclaimUnlistedPhotos();
 
     void SetAlbumBoard();
     void ShowAlbumCount() const;

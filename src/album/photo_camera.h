@@ -31,14 +31,15 @@ public:
     // Shots, in photo_camera_shots.cpp. After each, `lastShareImgPath` is empty if no picture came of it.
     void PreToTake();
     void TakeScreenShot();
-    /// Loads a few more of the pictures that a photo of the area will show; true once it has them all.
-    static bool PreparePictures(const Rect& area);
+    /// Loads a few more of the pictures that a photo of the area will show; true once it has them all. A photo is drawn
+    /// at its own scale, which may not be the window's, and so needs pictures that the screen does not.
+    static bool PreparePictures(const Rect& area, float mostPixels = PREPARED_PIXELS_PER_FRAME);
     void TakeScreenShotFull_SetBase(float photoWidth, float photoHeight);
     void TakeScreenShotFull(int takeCount);
     void CreateShotFull(PhotoShape ssize);
     /// Saves the share file in the album; `isSavedToAlbum` tells how it went once `isPhotoSaving` is false.
     void SaveToAlbum();
-    /// Makes the share file from an album photo.
+    /// Makes the share file from an album photo, off the frame: `isPhotoSaving` until it is written.
     void CreateSharePhoto(const std::string& pngName);
     static bool SaveTextureToFile(const Image& picture, const std::string& filePath);
     static Image ResizeTexture(const Image& picture, int newWidth, int newHeight) {
@@ -79,6 +80,7 @@ private:
     FrameTask ReadScreenFullTask(Rect frame, int tile);
     FrameTask CreateFullPhotoTask(PhotoShape ssize);
     FrameTask SaveToAlbumTask();
+    FrameTask CreateSharePhotoTask(std::string pngName);
     void ShowPreview(const SpriteRef& preview, PhotoShape shape);
     void ShowShutter(bool isClosed);
     /// Encodes the shot and writes the camera's two files: the shot, and the share file from `share`, which is the shot

@@ -24,8 +24,8 @@ DrawList RoomAlone(const Rect& frame) {
     return list;
 }
 
-Image Photograph(const Rect& frame, float scale = GP::g->screenScale) {
-    return engine().display.render(RoomAlone(frame), Pixels(frame.width, scale), Pixels(frame.height, scale));
+Image Photograph(const Rect& frame) {
+    return engine().display.render(RoomAlone(frame), Pixels(frame.width), Pixels(frame.height));
 }
 
 /// The one rule of the share file, which is `size` large: a picture of that size is written in `png`, its own encoding,
@@ -80,10 +80,8 @@ FrameTask GOS_PhotoCamera::ReadScreenTask(Rect frame) {
     TakeShotFiles(written.take());
 }
 
-bool GOS_PhotoCamera::PreparePictures(const Rect& area) {
-    // About what the software renderer can make ready in a frame without holding it up.
-    constexpr float PIXELS_PER_FRAME = 1'500'000;
-    return engine().display.prepare(RoomAlone(area), Pixels(area.width), Pixels(area.height), PIXELS_PER_FRAME);
+bool GOS_PhotoCamera::PreparePictures(const Rect& area, float mostPixels) {
+    return engine().display.prepare(RoomAlone(area), Pixels(area.width), Pixels(area.height), mostPixels);
 }
 
 void GOS_PhotoCamera::TakeScreenShotFull_SetBase(float photoWidth, float photoHeight) {
@@ -102,7 +100,11 @@ FrameTask GOS_PhotoCamera::ReadScreenFullTask(Rect frame, int tile) {
     frame.height = std::min(frame.height, GP::g->screenHeight);
     const Rect& place = GM->photoSplitData[tile];
     const float scale = GM->fullPhotoScale;
-    fullPhotoTexture.paste(Photograph(frame, scale), Pixels(place.x, scale), std::max(0, Pixels(place.y, scale)));
+    const int left = Pixels(place.x, scale), top = Pixels(place.y, scale);
+    // A tile reaches the next one's edge however the scale rounds, so that no row or column between them is left out.
+    const int width = std::max(Pixels(frame.width, scale), Pixels(place.x + frame.width, scale) - left);
+    const int height = std::max(Pixels(frame.height, scale), Pixels(place.y + frame.height, scale) - top);
+    fullPhotoTexture.paste(engine().display.render(RoomAlone(frame), width, height), left, std::max(0, top));
 }
 
 void GOS_PhotoCamera::CreateShotFull(PhotoShape ssize) {
@@ -172,13 +174,18 @@ bool GOS_PhotoCamera::SaveTextureToFile(const Image& picture, const std::string&
 
 void GOS_PhotoCamera::CreateSharePhoto(const std::string& pngName) {
     lastShareImgPath.clear();
-    const std::string sourcePath = ALBUM_FOLDER + pngName;
-    const Bytes png = engine().files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
-    const std::optional<Image> source = Image::decodePng(png);
-    if (!source) return Log("Cannot read {}", sourcePath);
+    isPhotoSaving = true;
+    startTask(CreateSharePhotoTask(pngName));
+}
 
-    if (WriteShareFile(engine().files, *source, png, Vec2(PHOTO_WIDTH, PHOTO_HEIGHT)))
-        lastShareImgPath = engine().files.pathOf(SHARE_PHOTO_PATH);
-    else
-        Log("File Write Error {}", SHARE_PHOTO_PATH);
+FrameTask GOS_PhotoCamera::CreateSharePhotoTask(std::string pngName) {
+    const Finally done{[this] { isPhotoSaving = false; }};
+    // A whole room is decoded, scaled down and encoded again: far more than a frame's time.
+    BackgroundWork<bool> written([files = engine().files, sourcePath = ALBUM_FOLDER + pngName]() mutable {
+        const Bytes png = files.read(sourcePath, Image::MOST_PNG_BYTES).value_or(Bytes());
+        const std::optional<Image> source = Image::decodePng(png);
+        return source && WriteShareFile(files, *source, png, Vec2(PHOTO_WIDTH, PHOTO_HEIGHT));
+    });
+    co_await waitUntil([&] { return written.ready(); });
+    TakeShotFiles(written.take());
 }

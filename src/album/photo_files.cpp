@@ -1,6 +1,7 @@
 #include "album/photo_files.h"
 
 #include "frame/services.h"
+#include "platform/background_work.h"
 #include "platform/platform.h"
 
 SCRIPT_TYPE(PhotoFrame, NodeScript) {
@@ -27,14 +28,39 @@ bool WritePng(DataFolder& files, const std::string& path, std::span<const std::u
     return !png.empty() && files.replace(path, png);
 }
 
-SpriteRef LoadPhoto(int photoNumber) {
+std::optional<Image> ReadPhoto(const DataFolder& files, int photoNumber) {
     constexpr int WIDEST = 900;
-    std::optional<Image> photo = TamLib_System::LoadPNG(PhotoPath(PhotoDigits(photoNumber)));
-    if (!photo) return nullptr;
-    return makeSprite(photo->width > WIDEST ? photo->scaled(WIDEST, photo->height * WIDEST / photo->width) : *photo);
+    const std::optional<Bytes> png = files.read(PhotoPath(PhotoDigits(photoNumber)), Image::MOST_PNG_BYTES);
+    std::optional<Image> photo = png ? Image::decodePng(*png) : std::nullopt;
+    if (photo && photo->width > WIDEST) photo = photo->scaled(WIDEST, photo->height * WIDEST / photo->width);
+    return photo;
+}
+
+SpriteRef LoadPhoto(int photoNumber) {
+    std::optional<Image> photo = ReadPhoto(engine().files, photoNumber);
+    return photo ? makeSprite(std::move(*photo)) : nullptr;
 }
 
 void PhotoFrame::SetPhoto(SpriteRef photo) {
+    ++readings;
+    Show(std::move(photo));
+}
+
+void PhotoFrame::ShowAlbumPhoto(int photoNumber) {
+    SetPhoto(nullptr);
+    startTask(ReadPhotoTask(photoNumber, readings));
+}
+
+FrameTask PhotoFrame::ReadPhotoTask(int photoNumber, int reading) {
+    // The work owns what it reads with; leaving the game while it runs waits for it as the task ends.
+    BackgroundWork<std::optional<Image>> read(
+        [files = engine().files, photoNumber] { return ReadPhoto(files, photoNumber); });
+    co_await waitUntil([&] { return read.ready(); });
+    std::optional<Image> photo = read.take();
+    if (reading == readings) Show(photo ? makeSprite(std::move(*photo)) : nullptr);
+}
+
+void PhotoFrame::Show(SpriteRef photo) {
     const Ref<SpriteRenderer> picture = get<SpriteRenderer>();
     if (photo) picture->size = photo->size * std::min(box.x / photo->size.x, box.y / photo->size.y);
     picture->sprite = std::move(photo);

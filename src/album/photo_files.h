@@ -4,6 +4,8 @@
 
 #include "platform/renderers.h"
 
+class DataFolder;
+
 constexpr const char* ALBUM_FOLDER = "albumPhotos/";
 /// The camera's last capture as it was taken, and the picture that is saved or shared.
 constexpr const char* TEMP_PHOTO_PATH = "albumPhotos/photo_image_temp.png";
@@ -16,19 +18,29 @@ std::string PhotoFileName(const std::string& digits);
 std::string PhotoPath(const std::string& digits);
 std::string ThumbnailPath(const std::string& digits);
 
-class DataFolder;
-
 /// Writes a PNG-encoded picture. False, with nothing written, for an encoding that came out empty.
 bool WritePng(DataFolder& files, const std::string& path, std::span<const std::uint8_t> png);
 
-/// Null when the file is gone or broken. A whole-room photo is made no larger than the screen can show.
+/// Empty when the file is gone or broken. A whole-room photo is made no larger than the screen can show. It touches
+/// nothing but the files, and so may run off the frame.
+std::optional<Image> ReadPhoto(const DataFolder& files, int photoNumber);
+/// Null when the file is gone or broken.
 SpriteRef LoadPhoto(int photoNumber);
 
 /// Shows photos as large as they fit into its box, whatever their shape.
 class PhotoFrame : public NodeScript {
 public:
-    /// Null leaves it blank.
+    /// Null leaves it blank. Replaces a photo that is still being read.
     void SetPhoto(SpriteRef photo);
+    /// Blank until the album photo is read, off the frame: a whole room takes long to decode.
+    void ShowAlbumPhoto(int photoNumber);
 
     Vec2 box{PHOTO_WIDTH, PHOTO_HEIGHT};
+
+private:
+    void Show(SpriteRef photo);
+    FrameTask ReadPhotoTask(int photoNumber, int reading);
+
+    /// Counts the photos asked for, so that one read too late is not shown over a later one.
+    int readings = 0;
 };

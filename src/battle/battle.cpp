@@ -121,8 +121,11 @@ void Battle::ResumeScriptAt(int label) {
 
 void Battle::Open() {
     constexpr int DOORS_OPEN_AT = 50, SCRIPT_STARTS_AT = 101;
-    GP::gFad->set(0, GFad::CLEAR, 8);
     GM->isEnemyOn = false;
+    // Drawing the whole stage for its first frame at once would hold that frame up for long, so its pictures are made
+    // ready a few a frame while the black of the way in still covers it.
+    if (GM->eventTimer == 0 && !engine().prepareDrawing(PREPARED_PIXELS_PER_FRAME)) return;
+    GP::gFad->set(0, GFad::CLEAR, 8);
     const int frame = ++GM->eventTimer;
     if (frame == DOORS_OPEN_AT) theatre.MoveStageDoors(true);
     if (frame < SCRIPT_STARTS_AT) return;

@@ -50,7 +50,13 @@ public:
     /// Loads some of the pictures that rendering the list at that size will need, so that the render itself is quick:
     /// those not yet loaded, until about `mostPixels` pixels of them are. True once none is missing.
     virtual bool prepare(const DrawList&, int /*width*/, int /*height*/, float /*mostPixels*/) { return true; }
+    /// The same for what `show` will draw. Memory, which shows nobody anything, has it ready at once, so that the
+    /// runs of the tests keep their frames.
+    virtual bool prepareShown(const DrawList&, float /*mostPixels*/) { return true; }
 };
 
 /// Draws in memory, and only when asked to render.
 std::unique_ptr<Display> makeOffscreenDisplay(int width, int height);
+/// A window of that size that shows the screen as the game's own does, with the same renderer; for timing what a
+/// player sees. It needs a display, and keeps the video system open while it lives.
+std::unique_ptr<Display> makeWindowDisplay(const std::string& title, Vec2 screen, Vec2 windowSize);

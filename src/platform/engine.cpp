@@ -96,6 +96,10 @@ void Engine::draw() {
     display.show(buildDrawList(scene, cameraView()));
 }
 
+bool Engine::prepareDrawing(float mostPixels) {
+    return display.prepareShown(buildDrawList(scene, cameraView()), mostPixels);
+}
+
 void Engine::setInBackground(bool background) {
     if (std::exchange(isInBackground, background) == background) return;
     input.cancelFingers();

@@ -21,6 +21,8 @@ class SystemOverlay;
 
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr float FRAME_SECONDS = 1.f / FRAMES_PER_SECOND;
+/// About the pixels of pictures that a renderer without a graphics card makes ready in a few milliseconds.
+constexpr float PREPARED_PIXELS_PER_FRAME = 150'000;
 
 struct AppInfo {
     Language systemLanguage = Language::English;
@@ -123,6 +125,9 @@ public:
     // From the window, or from a test.
     void runFrame();
     void draw();
+    /// Loads some of the pictures that drawing the scene as it is will need, until about `mostPixels` pixels of them
+    /// are, so that a screen that comes up behind a cover shows at once. True once none is missing.
+    bool prepareDrawing(float mostPixels);
     /// Sends the focus and pause callbacks. No frames run in the background.
     void setInBackground(bool background);
     bool inBackground() const { return isInBackground; }

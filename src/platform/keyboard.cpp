@@ -189,9 +189,13 @@ std::string Keyboard::withTyped(std::string_view text) const {
     const bool isLongWord = std::ranges::any_of(entry.longWords, [&](const std::string& word) {
         return word.starts_with(whole) && utf16Length(word) <= LONGEST_TEXT;
     });
-    return isLongWord ? whole
-                      : Fitted(toUtf32(whole), entry.characterLimit > 0 ? entry.characterLimit : LONGEST_TEXT,
-                               entry.isUncounted);
+    if (isLongWord) return whole;
+    std::string fitted =
+        Fitted(toUtf32(whole), entry.characterLimit > 0 ? entry.characterLimit : LONGEST_TEXT, entry.isUncounted);
+    // From the longest down, as the entry would cut it.
+    while (entry.isKept && !fitted.empty() && !entry.isKept(fitted))
+        fitted.resize(utf8Prefix(fitted, static_cast<int>(fitted.size()) - 1).size());
+    return fitted;
 }
 
 void Keyboard::type(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 #include "platform/ref.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ struct KeyboardOptions {
     int characterLimit = 0;
     /// Characters that the limit does not count, such as those that a name drops when it is stored.
     bool (*isUncounted)(char32_t) = nullptr;
+    /// Whether the entry keeps a text whole, for a rule of its own beyond the count, such as a name that must fit
+    /// its plate. Like the limit, it refuses what is typed past it and strikes through what is composed past it.
+    std::function<bool(std::string_view)> isKept;
     bool multiline = false;
     /// Words that may be typed whole past the limit, such as the testers' words on a name.
     std::vector<std::string> longWords;

@@ -22,11 +22,15 @@ int LengthLimit() {
 
 void OpenKeyboard(bool isRename) {
     const Text hint{"なまえ（5文字まで）", "Name (up to 10 letters)"};
-    // A rename also takes the testers' words. What the name drops takes no room under its limit.
-    engine().keyboard.open({.placeholder = hint,
-                            .characterLimit = LengthLimit(),
-                            .isUncounted = NameEntry::IsDropped,
-                            .longWords = isRename ? GM->DebugWords() : std::vector<std::string>{}});
+    // A rename also takes the testers' words. What the name drops takes no room under its limit, and what its
+    // plate would cut is not taken either.
+    engine().keyboard.open(
+        {.placeholder = hint,
+         .characterLimit = LengthLimit(),
+         .isUncounted = NameEntry::IsDropped,
+         .isKept =
+             [](std::string_view text) { return NameEntry::FitsPlate(NameEntry::CheckUseMoji(std::string(text))); },
+         .longWords = isRename ? GM->DebugWords() : std::vector<std::string>{}});
 }
 
 std::string& NameOf(int target) {
@@ -86,11 +90,12 @@ std::string NameEntry::CheckUseMoji(const std::string& dmoji) {
     return toUtf8(characters);
 }
 
+bool NameEntry::FitsPlate(const std::string& name) {
+    return !IsEnglish() || utf16Length(name) <= 1 || GP::g->stringWidth(name, PLATE_FONT_SIZE) < PLATE_WIDTH;
+}
+
 std::string NameEntry::NameLimit(const std::string& name, int maxLength) {
     int length = std::min(utf16Length(name), maxLength);
-    const auto isTooWide = [&] {
-        return GP::g->stringWidth(utf16Prefix(name, length), PLATE_FONT_SIZE) >= PLATE_WIDTH;
-    };
-    while (IsEnglish() && length > 1 && isTooWide()) --length;
+    while (!FitsPlate(utf16Prefix(name, length))) --length;
     return utf16Prefix(name, length);
 }

@@ -21,6 +21,9 @@ public:
     }
     /// Cuts a name to `maxLength` UTF-16 units, and an English one to the width of a name plate.
     static std::string NameLimit(const std::string& name, int maxLength);
+    /// Whether NameLimit leaves a name of no more than its limit whole: in English, while it is narrower than the
+    /// name plate, or a single letter.
+    static bool FitsPlate(const std::string& name);
 
     bool isRenaming = false;
     bool isRename = false;

@@ -8,6 +8,7 @@
 #include "playthrough/playthrough.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
+#include "support/test_engine.h"
 #include "ui/button.h"
 #include "ui/scroll_list.h"
 
@@ -85,6 +86,16 @@ protected:
     SaveUnderWayTest() : AlbumTest({.runsWorkAlong = true}) {}
 
     void TapSaveOnASlowDisk(bool isWholeRoom) {
+        ShowTheShot(isWholeRoom);
+        engine().files.injectFailure = [](DataFolder::Operation operation, const std::string& name) {
+            if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000")))
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return false;
+        };
+        tap({"photoSaveButton"});
+        ASSERT_TRUE(GM->IsCopyingShot());
+    }
+    void ShowTheShot(bool isWholeRoom) {
         tap({"BTN_CAMERA:0"});
         if (isWholeRoom) tap({"cameraModeButtonF"});
         tap({"BTN_CAMERA:10"});
@@ -94,13 +105,6 @@ protected:
             play.player.runFrames();
         }
         expectText("Save");
-        engine().files.injectFailure = [](DataFolder::Operation operation, const std::string& name) {
-            if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000")))
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            return false;
-        };
-        tap({"photoSaveButton"});
-        ASSERT_TRUE(GM->IsCopyingShot());
     }
     void Restart() {
         play.player.kill();
@@ -151,6 +155,32 @@ TEST_F(SaveUnderWayTest, APhotoCutOffByAKillLeavesNothingBehind) {
     EXPECT_FALSE(engine().files.exists(PhotoPath("0000")) || engine().files.exists(ThumbnailPath("0000")));
 }
 
+TEST_F(SaveUnderWayTest, ACopyThatThrowsIsNotSavedAndTheCloseStillSavesTheGame) {
+    const auto throwingDisk = [](DataFolder::Operation operation, const std::string& name) -> bool {
+        if (operation == DataFolder::Operation::Write && name.starts_with(PhotoPath("0000"))) throw std::bad_alloc();
+        return false;
+    };
+    // Closed at once: the close waits for the copy and goes on to save.
+    ShowTheShot(false);
+    engine().files.injectFailure = throwingDisk;
+    GM->player->haveMoney = 1234;
+    tap({"photoSaveButton"});
+    play.player.quit();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(GM->player->haveMoney, 1234);
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+    EXPECT_FALSE(engine().files.exists(PhotoPath("0000")) || engine().files.exists(ThumbnailPath("0000")));
+
+    // Waited for on the frame: the camera says so, and the game plays on.
+    ShowTheShot(false);
+    engine().files.injectFailure = throwingDisk;
+    tap({"photoSaveButton"});
+    expectText("could not be saved");
+    EXPECT_EQ(GM->player->albumDataNumber, 0);
+    EXPECT_FALSE(GM->isErrorMainProc);
+}
+
 TEST_F(AlbumTest, OnlyAPhotoThatCanBeOpenedAgainIsSaidToBeSaved) {
     // A shot whose encoding comes out empty, as a stage without height gives, is not kept at all.
     tap({"BTN_CAMERA:0", "cameraModeButtonF"});
@@ -191,6 +221,24 @@ TEST_F(LargeScreenTest, AWholeRoomPhotoIsMadeNoLargerThanThePicturesThatTheGameR
     const Image photo = TamLib_System::LoadPNG(PhotoPath("0000")).value();
     EXPECT_EQ(std::max(photo.width, photo.height), Image::LONGEST_SIDE);
     EXPECT_NEAR(static_cast<float>(photo.width) / photo.height, room.bgWidth / room.bgHeight, 0.01f);
+    // The tiles meet edge to edge at a scale that does not come out even: no row or column is left unpainted.
+    const int channels = static_cast<int>(photo.pixels.count()) / (photo.width * photo.height);
+    const auto isBlank = [&](int x, int y) {
+        const std::uint8_t* pixel = &photo.pixels[(y * photo.width + x) * channels];
+        return std::all_of(pixel, pixel + channels, [](std::uint8_t value) { return value == 0; });
+    };
+    const auto isBlankRow = [&](int y) {
+        for (int x = 0; x < photo.width; ++x)
+            if (!isBlank(x, y)) return false;
+        return true;
+    };
+    const auto isBlankColumn = [&](int x) {
+        for (int y = 0; y < photo.height; ++y)
+            if (!isBlank(x, y)) return false;
+        return true;
+    };
+    for (int y : {0, photo.height - 1}) EXPECT_FALSE(isBlankRow(y)) << "row " << y;
+    for (int x : {0, photo.width - 1}) EXPECT_FALSE(isBlankColumn(x)) << "column " << x;
     EXPECT_TRUE(TamLib_System::LoadPNG(ThumbnailPath("0000")));
     EXPECT_TRUE(LoadPhoto(0));
 }
@@ -235,6 +283,75 @@ TEST_F(AlbumTest, PhotosAreEncodedAndWrittenOffTheFrame) {
         ASSERT_TRUE(writers.contains(written)) << written;
         EXPECT_NE(writers[written], std::this_thread::get_id()) << written;
     }
+}
+
+TEST_F(AlbumTest, AnAlbumPhotoIsReadAndSharedOffTheFrame) {
+    tap({"BTN_CAMERA:0", "cameraModeButtonF", "BTN_CAMERA:10", "photoSaveButton"});
+    expectText("Saved in the album.");
+    play.run({{"", {"back"}}});
+    tap({"returnButton"});
+    play.player.waitUntil(isRoomIdle, "the room");
+
+    std::map<std::string, std::thread::id> users;
+    std::mutex lock;
+    const auto note = [&](const std::string& name) {
+        const std::scoped_lock held(lock);
+        if (name.starts_with(ALBUM_FOLDER)) users.emplace(name, std::this_thread::get_id());
+    };
+    engine().files.injectReadError = [&](const std::string& name) {
+        note(name);
+        return 0;
+    };
+    engine().files.injectFailure = [&](DataFolder::Operation operation, const std::string& name) {
+        if (operation == DataFolder::Operation::Write) note(name);
+        return false;
+    };
+    tap({"BTN_MENU:99", "BTN_MENU:1", "BTN_SELECT:1", "photoThum"});
+    // The view stays blank until the photo is read, and a photo read after the view has closed is not shown.
+    const Ref<SpriteRenderer> photo = GM->objMG->photoImageS->get<SpriteRenderer>();
+    GM->objMG->photoImageS->SetPhoto(nullptr);
+    GM->EntryAlbumPhoto(0, false, false);
+    EXPECT_FALSE(photo->sprite);
+    GM->objMG->photoImageS->SetPhoto(nullptr);
+    play.player.runFrames(3);
+    EXPECT_FALSE(photo->sprite);
+    GM->EntryAlbumPhoto(0, false, false);
+    play.player.runFrames(3);
+    ASSERT_TRUE(photo->sprite);
+
+    engine().files.remove(SHARE_PHOTO_PATH);
+    tap({"photoShareButton"});
+    // A focus loss while the share file is made neither resets the game nor loses the file.
+    EXPECT_TRUE(GM->isNonReset);
+    play.player.goAway(60);
+    play.run({{"", {"expect", "tappable", "closeSheet"}}});
+    tap({"closeSheet"});
+    engine().files.injectReadError = nullptr;
+    engine().files.injectFailure = nullptr;
+
+    const std::optional<Image> shared = TamLib_System::LoadPNG(SHARE_PHOTO_PATH);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(std::pair(shared->width, shared->height), std::pair(PHOTO_WIDTH, PHOTO_HEIGHT));
+    for (const std::string& name :
+         {PhotoPath("0000"), std::string(SHARE_PHOTO_PATH) + std::string(DataFolder::TEMPORARY_SUFFIX)}) {
+        ASSERT_TRUE(users.contains(name)) << name;
+        EXPECT_NE(users[name], std::this_thread::get_id()) << name;
+    }
+}
+
+class WindowedAlbumTest : public AlbumTest {
+protected:
+    WindowedAlbumTest() : AlbumTest(halfSizeWindow()) {}
+};
+
+TEST_F(WindowedAlbumTest, TheFirstShutterFindsThePicturesOfItsPhotoReady) {
+    tap({"BTN_CAMERA:0"});
+    engine().draw();
+    play.player.runFrames(60);
+    // Anywhere on the screen; a budget of nothing still loads one picture, and then says whether that was the last.
+    const GOS_PhotoCamera& camera = *GM->objMG->fCamera;
+    for (const Vec2 at : {Vec2(-300, 700), Vec2(0, 0), Vec2(300, -700)})
+        EXPECT_TRUE(GOS_PhotoCamera::PreparePictures(Rect::around(at, camera.GetPhotoRect().size()), 0)) << at.x;
 }
 
 TEST_F(AlbumTest, TheShutterButtonKeepsOffTheFrame) {
@@ -300,7 +417,13 @@ TEST_F(AlbumTest, APhotoIsSavedOnlyOnceItsListIsOnTheDisk) {
 TEST_F(AlbumTest, TheNextStartReclaimsPhotosThatTheListNeverNamed) {
     const Bytes png = Image(PHOTO_WIDTH, PHOTO_HEIGHT).encodePng();
     addPhoto(png);
-    engine().files.write(PhotoPath("0005"), png); // older than the save: a list that lost it must not take it
+    // Older than the save: photos that a list lost, which go back into it oldest first, and a thumbnail of none.
+    for (const char* digits : {"0009", "0005"}) {
+        engine().files.write(PhotoPath(digits), png);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    engine().files.write(ThumbnailPath("0005"), png);
+    engine().files.write(ThumbnailPath("0004"), png);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     GM->AutoSave();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -316,7 +439,39 @@ TEST_F(AlbumTest, TheNextStartReclaimsPhotosThatTheListNeverNamed) {
     play.player.start();
     play.player.waitUntil(isRoomIdle, "the room");
     EXPECT_EQ(engine().files.list(ALBUM_FOLDER),
-              (List<std::string>{"notes.txt", "notes.txt.tmp", "photo_image_0000.png", "photo_image_0005.png"}));
+              (List<std::string>{"notes.txt", "notes.txt.tmp", "photo_image_0000.png", "photo_image_0005.png",
+                                 "photo_image_0005_thum.png", "photo_image_0009.png"}));
+    ASSERT_EQ(GM->player->albumDataNumber, 3);
+    EXPECT_EQ(std::vector(GM->player->albumData.begin(), GM->player->albumData.begin() + 3), (std::vector{0, 9, 5}));
+    // They are in the save as well.
+    play.player.kill();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(GM->player->albumDataNumber, 3);
+}
+
+TEST_F(AlbumTest, APhotoThatAFullAlbumCannotTakeBackWaitsOnTheDisk) {
+    const Bytes png = Image(PHOTO_WIDTH, PHOTO_HEIGHT).encodePng();
+    for (int i = GM->player->GetMaxPicture(); i > 0; --i) addPhoto(png);
+    const std::string unlisted = GM->GetNextPhotoNumber();
+    engine().files.write(PhotoPath(unlisted), png);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    GM->AutoSave();
+    play.player.kill();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    EXPECT_EQ(GM->player->albumDataNumber, GM->player->GetMaxPicture());
+    EXPECT_TRUE(engine().files.exists(PhotoPath(unlisted)));
+
+    // Once a photo is deleted there is room for it.
+    GM->DeletePhotoData(GM->player->albumData[0]);
+    GM->RemovePhotoFromAlbum(GM->player->albumData[0]);
+    GM->AutoSave();
+    play.player.kill();
+    play.player.start();
+    play.player.waitUntil(isRoomIdle, "the room");
+    ASSERT_EQ(GM->player->albumDataNumber, GM->player->GetMaxPicture());
+    EXPECT_EQ(GM->player->albumData[GM->player->albumDataNumber - 1], std::stoi(unlisted));
 }
 
 TEST_F(AlbumTest, AFullAlbumReachesItsLastPhotoAndSurvivesBadFiles) {

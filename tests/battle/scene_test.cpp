@@ -219,4 +219,24 @@ TEST_F(BattleScene, RewardsStopAtAFullItemBox) {
     EXPECT_EQ(save.haveArmorNumber, 100);
 }
 
+class WindowedBattleScene : public RoomTest {
+protected:
+    WindowedBattleScene() : RoomTest(halfSizeWindow()) {}
+};
+
+TEST_F(WindowedBattleScene, TheStageComesUpWithItsPicturesReady) {
+    int shownFrames = 0;
+    player.afterFrame = [&] {
+        const bool isShown =
+            GM->nowGameEvent == BATTLE_MACHINE && GM->eventPhase == BATTLE_OPENING && GM->eventTimer > 0;
+        if (isShown && shownFrames++ == 0)
+            // A budget of nothing still loads one picture, and then says whether that was the last.
+            EXPECT_TRUE(engine().prepareDrawing(0));
+        engine().draw();
+    };
+    play.run({{"", {"set_out", "300", "0"}}});
+    player.waitUntil([] { return GM->nowGameEvent == BATTLE_MACHINE && GM->eventPhase > BATTLE_OPENING; }, "the stage");
+    EXPECT_GT(shownFrames, 0);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "frame/services.h"
 #include "playthrough/playthrough.h"
 #include "playthrough/screen.h"
+#include "support/test_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "support/test_engine.h"
 
+#include <thread>
+
 namespace {
 
 class DrawingTest : public EngineTest {
@@ -56,6 +58,48 @@ TEST_F(DrawingTest, PreparingLoadsThePicturesAFewAtATime) {
     for (const bool isReady : {false, false, true, true})
         EXPECT_EQ(running.display.prepare(list, 600, 200, 1), isReady);
     EXPECT_TRUE(running.display.prepare(list, 600, 200, 1e9f));
+}
+
+TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNotLoadedUntilItClears) {
+    for (const float x : {-200.f, 200.f}) square({1, 0, 0}, {x, 0, 0});
+    const Rect view = Rect::around({}, {600, 200});
+    const Ref<MeshRenderer> cover = SceneNode::create("cover")->add<MeshRenderer>();
+    cover->vertices = {{-301, -101}, {301, -101}, {-301, 101}, {301, 101}};
+    cover->triangles = {0, 2, 3, 0, 1, 3};
+    cover->node->localPosition.z = -10;
+    const auto missing = [&] {
+        running.display.show(buildDrawList(running.scene, view));
+        // A budget smaller than any picture loads one, and says whether another is still missing.
+        return !running.display.prepare(buildDrawList(running.scene, view), 600, 200, 1);
+    };
+    for (const float alpha : {1.f, 0.99f}) {
+        cover->color = {0, 0, 0, alpha};
+        EXPECT_EQ(missing(), alpha == 1) << alpha;
+    }
+    EXPECT_EQ(colorAt({200, 0}), '-');
+    cover->node->setActive(false);
+    EXPECT_EQ(colorAt({200, 0}), 'r');
+}
+
+TEST(PreparedPictures, AreMadeOffTheFrameWhileWorkRunsAlong) {
+    TestDevice device({.runsWorkAlong = true});
+    Engine running(device.describe());
+    Image white(64, 64);
+    std::ranges::fill(white.pixels, 255);
+    for (const float x : {-200.f, 0.f, 200.f}) {
+        const Ref<SpriteRenderer> square = SceneNode::create("square")->add<SpriteRenderer>();
+        square->sprite = makeSprite(white);
+        square->node->localPosition = {x, 0, 0};
+    }
+    const DrawList list = buildDrawList(running.scene, Rect::around({}, {600, 200}));
+    // However large the budget, what is started is handed over on a later call; the frame waits for none of it.
+    EXPECT_FALSE(running.display.prepare(list, 600, 200, 1e9f));
+    int calls = 1;
+    while (!running.display.prepare(list, 600, 200, 1e9f) && calls < 1000) {
+        ++calls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(calls, 1000);
 }
 
 TEST(TextLayout, BreaksLinesWhereAReaderWould) {

@@ -152,4 +152,43 @@ TEST_F(TypingTest, TheFaceMarksTheCompositionAndPutsTheCaretAtTheImes) {
     EXPECT_LT(thirdLine.width, 100);
 }
 
+TEST_F(TypingTest, WhatTheEntryWouldNotKeepIsRefusedWhenTypedAndStruckThroughWhenComposed) {
+    // A rule of the entry's own beyond the count: a W takes the room of two letters, and six fit.
+    const auto isKept = [](std::string_view text) {
+        return std::ranges::count(text, 'W') + static_cast<long>(toUtf32(text).size()) <= 6;
+    };
+    const struct {
+        const char* typed;
+        const char* composing;
+        const char* text;
+        const char* stored;
+    } cases[] = {
+        {"WWWWab", "", "WWW", "WWW"},
+        {"WW", "abc", "WW", "WWab"},
+        {"abcd", "ef", "abcd", "abcdef"},
+        {"WWW", "a", "WWW", "WWW"},
+    };
+    for (const auto& [typed, composing, text, stored] : cases) {
+        SCOPED_TRACE(typed + std::string(composing));
+        keyboard.open({.characterLimit = 10, .isKept = isKept});
+        feed({Committed(typed), Editing(composing, -1)});
+        EXPECT_EQ(keyboard.text(), text);
+        ASSERT_EQ(shown(), text + std::string(composing));
+
+        // Struck through from where the rule stops keeping, as the limit's own cut is.
+        const int kept = static_cast<int>(toUtf32(stored).size());
+        const int end = static_cast<int>(toUtf32(shown()).size());
+        const std::vector<LetterPlace>& places = face("entry")->get<Label>()->layout().places;
+        const std::vector<Rect> bars = Bars(*face("marks")->get<MeshRenderer>());
+        const auto isStrike = [&](const Rect& bar) {
+            return bar.y > places[0].origin.y && bar.x == places[kept].origin.x &&
+                   bar.x + bar.width == places[end].origin.x;
+        };
+        EXPECT_EQ(std::ranges::any_of(bars, isStrike), kept < end);
+
+        keyboard.finish(Keyboard::Status::Done);
+        EXPECT_EQ(keyboard.text(), stored);
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "frame/services.h"
 #include "room/figures.h"
 #include "room/flow.h"
+#include "room/flows/hub.h"
 #include "room/menu_screen.h"
 #include "room/room_registry.h"
 #include "room/room_view.h"
@@ -397,6 +398,24 @@ TEST_F(MainRoomTest, TheGuideHasTheLastWordAsSoonAsTheEndIsTappedAway) {
     EXPECT_LE(emptyFrames, 3) << "the room stands empty between the end and the guide's last line";
     player.talk();
     EXPECT_TRUE(play.holds({"flag", "STORY_FINISHED"}));
+}
+
+class WindowedRoomTest : public RoomTest {
+protected:
+    WindowedRoomTest() : RoomTest(halfSizeWindow()) {}
+};
+
+TEST_F(WindowedRoomTest, TheRoomComesUpFromALoadingWithItsPicturesReady) {
+    int shownFrames = 0;
+    player.afterFrame = [&] {
+        if (GM->nowGameEvent == MAINROOM && GM->eventPhase == ROOM_FADE_IN && shownFrames++ == 0)
+            // A budget of nothing still loads one picture, and then says whether that was the last.
+            EXPECT_TRUE(engine().prepareDrawing(0));
+        engine().draw();
+    };
+    player.goAway(60);
+    player.waitUntil(isRoomIdle, "the room");
+    EXPECT_GT(shownFrames, 0);
 }
 
 } // namespace

@@ -59,6 +59,33 @@ TEST_F(NameEntryTest, OnlyEnglishNamesAreCutByWidth) {
     EXPECT_EQ(GM->dogStatus[0].name, "あいうえお");
 }
 
+TEST_F(NameEntryTest, TheKeyboardKeepsWhatTheNameKeeps) {
+    // Typed, composed, or both: the part that the field does not strike through is the name that is stored, and
+    // that is what the limit keeps of the whole.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "山田太郎犬の空け"}, {"WWWWWWWW", ""}, {"Rex", "WWWWWWW"}, {"🐕W", "WWWWWWWWW"}, {"Pochi", "ko"},
+    };
+    Keyboard& keyboard = engine().keyboard;
+    for (const Language language : {Language::English, Language::Japanese}) {
+        setCurrentLanguage(language);
+        for (const auto& [typed, composing] : cases) {
+            SCOPED_TRACE(typed + composing);
+            GM->SetInputName(0, ROOM_IDLE, true);
+            keyboard.type(typed);
+            keyboard.compose(composing, -1);
+            player.runFrames(2);
+            const std::string unstruck =
+                keyboard.text() + toUtf8(toUtf32(composing).substr(0, keyboard.compositionKept()));
+            player.tap(Target("keyboardDone"));
+            player.runFrames(2);
+            ASSERT_FALSE(GM->isRenaming);
+            EXPECT_EQ(GM->dogStatus[0].name, NameEntry::CheckUseMoji(unstruck));
+            const int limit = language == Language::English ? 10 : 5;
+            EXPECT_EQ(GM->dogStatus[0].name, NameEntry::NameLimit(NameEntry::CheckUseMoji(typed + composing), limit));
+        }
+    }
+}
+
 TEST_F(NameEntryTest, AnEmptyEntryGivesTheDefaultName) {
     GM->guestGiftData[3].guestDefName = "A name much too long to type";
     Enter(GUEST_ID_BASE + 3, true, "");

@@ -16,3 +16,7 @@ protected:
     TestDevice device;
     Engine running{device.describe()};
 };
+
+/// A window half the size of the game's screen, as the game opens on most displays, drawn by a graphics driver without
+/// a display. A photo is drawn at twice its scale.
+TestDeviceOptions halfSizeWindow();

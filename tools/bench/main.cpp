@@ -1,5 +1,7 @@
-// Measures what a player feels, and prints one "name value" line for each. It draws with SDL's
-// software renderer at 540 x 960, so the drawing times are the worst that a machine can have.
+// Measures what a player feels, and prints one "name value" line for each. Most figures are drawn with SDL's
+// software renderer at 540 x 960, so the drawing times are the worst that a machine can have. The slow moments of
+// play are timed in a real window, as the game draws it, each size in a fresh process with nothing prepared; where
+// there is no display, they run in a virtual one.
 
 #include "bench/bare_draw.h"
 #include "control/game_manager.h"
@@ -60,6 +62,7 @@ void report(const char* name, double value) {
 /// A game that is played by the files beside this one.
 class Game : public Playthrough {
 public:
+    explicit Game(const TestDeviceOptions& options = {}) : Playthrough(options, "") {}
     explicit Game(const std::string& file, const TestDeviceOptions& options = {}) : Playthrough(options, "") {
         play(file);
     }
@@ -79,6 +82,25 @@ public:
         player.beforeFrame = player.afterFrame = nullptr;
         return samples;
     }
+
+    /// The slowest frame of `work` of each kind that `kindOf` names when the frame starts; drawn as the window does.
+    std::map<std::string, double> worstFrames(const std::function<void()>& work,
+                                              const std::function<const char*()>& kindOf) {
+        std::map<std::string, double> worst;
+        const char* kind = nullptr;
+        Time::time_point start;
+        player.beforeFrame = [&] {
+            kind = kindOf();
+            start = Time::now();
+        };
+        player.afterFrame = [&] {
+            engine().draw();
+            if (kind) worst[kind] = std::max(worst[kind], millisecondsSince(start));
+        };
+        work();
+        player.beforeFrame = player.afterFrame = nullptr;
+        return worst;
+    }
 };
 
 bool always() {
@@ -96,12 +118,64 @@ void measureTour() {
     report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
-/// A fresh game, so that the photo is the album's first.
-double worstHitch() {
-    Game game("fullest_room.play", {.runsWorkAlong = true});
-    engine().draw();
-    const auto isTimed = [&] { return game.remembered["timed"] != 0; };
-    return percentile(game.timeFrames([&] { game.play("hitches.play"); }, isTimed, true), 100);
+/// The figures of the slow moments, as the window meets them.
+constexpr const char *LOADING = "loading_ms", *FIRST_SHUTTER = "first_shutter_ms", *ALBUM = "album_whole_room_ms",
+                     *HITCHES = "hitches_ms";
+const Table<Vec2, 2> WINDOW_SIZES{Vec2(540, 960), Vec2(1080, 1920)};
+
+/// In a process of its own: a new game from its first loading, its first shutter, a whole-room photo opened from the
+/// album and shared, and the slow moments of play, each frame drawn in a window of that size. Prints its figures.
+void reportWindowed(Vec2 window) {
+    Game game({.width = 1080, .height = 1920, .runsWorkAlong = true, .window = window});
+    bool isLoading = false;
+    const auto kindOf = [&]() -> const char* {
+        // From the start of a loading until the room it builds is up, when the first frame shows it.
+        isLoading = GM && (GM->nowGameEvent == START_LOADING || (isLoading && !isRoomIdle()));
+        if (isLoading) return LOADING;
+        if (game.remembered["timed"] == 1) return FIRST_SHUTTER;
+        if (game.remembered["timed"] == 2) return ALBUM;
+        if (game.remembered["timed"] == 3) return HITCHES;
+        return nullptr;
+    };
+    const std::map<std::string, double> worst = game.worstFrames(
+        [&] {
+            game.play("fullest_room.play");
+            game.play("first_moments.play");
+            game.play("hitches.play");
+        },
+        kindOf);
+    for (const auto& [name, milliseconds] : worst) report(name.c_str(), milliseconds);
+}
+
+/// What reportWindowed printed, from a process of its own.
+std::map<std::string, double> timeInWindow(Vec2 size) {
+    std::string command =
+        fmt::format("'{}' --window {}x{}", std::filesystem::read_symlink("/proc/self/exe").string(), size.x, size.y);
+    if (!std::getenv("DISPLAY"))
+        command = "xvfb-run --auto-servernum --server-args='-screen 0 1280x2048x24' " + command;
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    if (!output) throw std::runtime_error("the window could not be timed");
+    std::map<std::string, double> figures;
+    char name[64];
+    for (double value = 0; std::fscanf(output.get(), "%63s %lf", name, &value) == 2;) figures[name] = value;
+    for (const char* needed : {LOADING, FIRST_SHUTTER, ALBUM, HITCHES})
+        if (!figures.contains(needed)) throw std::runtime_error(fmt::format("{} was not timed", needed));
+    return figures;
+}
+
+void measureWindow() {
+    std::map<std::string, double> worst;
+    for (const Vec2 size : WINDOW_SIZES)
+        for (const auto& [name, milliseconds] : timeInWindow(size)) {
+            report(fmt::format("{}_{}x{}", name, size.x, size.y).c_str(), milliseconds);
+            worst[name] = std::max(worst[name], milliseconds);
+        }
+    double worstHitch = 0;
+    for (const auto& [name, milliseconds] : worst) {
+        if (name != HITCHES) report(name.c_str(), milliseconds);
+        worstHitch = std::max(worstHitch, milliseconds);
+    }
+    report("worst_hitch_ms", worstHitch);
 }
 
 double worstCatchUp() {
@@ -129,6 +203,11 @@ void measureRoomAndBattle() {
 
     const Bytes image(SaveData::IMAGE_SIZE);
     report("save_ratio", medianRatio([] { GM->AutoSave(); }, [&] { engine().files.replace("bare.bin", image); }));
+    // The save is still written on the frame, since the game tells at once how it went.
+    Samples saves;
+    for (int save = 0; save < 100; ++save) saves.push_back(millisecondsOf([] { GM->AutoSave(); }));
+    report("save_ms", percentile(saves, 50));
+    report("save_worst_ms", percentile(saves, 100));
 
     const Samples fight =
         game.timeFrames([&] { game.play("boss_fight.play"); }, [] { return GM->nowGameEvent == BATTLE_MACHINE; });
@@ -178,6 +257,12 @@ void measureStart() {
 } // namespace
 
 int main(int argc, char** argv) try {
+    if (argc == 3 && argv[1] == std::string_view("--window")) {
+        int width = 0, height = 0;
+        if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2) throw std::invalid_argument(argv[2]);
+        reportWindowed(Vec2(width, height));
+        return EXIT_SUCCESS;
+    }
     if (argc == 3) {
         reportStart(argv[1], Time::time_point(Time::duration(std::stoll(argv[2]))));
         return EXIT_SUCCESS;
@@ -185,7 +270,7 @@ int main(int argc, char** argv) try {
     // The tour comes first: nothing has been opened yet, and the peak of memory is its own.
     measureTour();
     measureRoomAndBattle();
-    report("worst_hitch_ms", worstHitch());
+    measureWindow();
     report("catchup_ms", worstCatchUp());
     measureStart();
     report("rss_growth_mb", growthOverResets());

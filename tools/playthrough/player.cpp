@@ -214,13 +214,19 @@ void Player::pressBack() {
     runFrames(2);
 }
 
-void Player::type(const std::string& text) {
+void Player::type(const std::string& text, bool isConfirmed) {
     waitUntil([] { return engine().keyboard.visible(); }, "the keyboard");
     runFrames(SETTLED_FRAMES);
     Keyboard& keyboard = engine().keyboard;
     while (!keyboard.text().empty()) keyboard.eraseLast();
     keyboard.type(text);
-    tap(Target("keyboardDone"));
+    if (isConfirmed) tap(Target("keyboardDone"));
+}
+
+void Player::compose(const std::string& text) {
+    waitUntil([] { return engine().keyboard.visible(); }, "the keyboard");
+    engine().keyboard.compose(text, -1);
+    runFrames(2);
 }
 
 void Player::talk() {

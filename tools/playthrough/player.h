@@ -43,8 +43,10 @@ public:
     /// With `restFrames` the finger rests before it lifts; without, the drag is a flick.
     void drag(Vec2 from, Vec2 by, int frames = 12, int restFrames = 20);
     void pressBack();
-    /// Replaces the keyboard's text and confirms it.
-    void type(const std::string& text);
+    /// Replaces the keyboard's text and confirms it, or leaves the keyboard open.
+    void type(const std::string& text, bool isConfirmed = true);
+    /// Leaves the text as an IME's composition after what has been typed, not yet committed.
+    void compose(const std::string& text);
     /// Taps through talk and scripts until they are over, or wait for something other than a tap.
     void talk();
 

@@ -110,7 +110,10 @@ const StepKind wheel("wheel", [](Playthrough& play, const Step& step) {
     play.player.runFrames(2);
 });
 const StepKind back("back", [](Playthrough& play, const Step&) { play.player.pressBack(); });
-const StepKind type("type", [](Playthrough& play, const Step& step) { play.player.type(step.text(1)); });
+const StepKind type("type", [](Playthrough& play, const Step& step) {
+    play.player.type(step.text(1), !(step.words.has(2) && step.text(2) == "open"));
+});
+const StepKind compose("compose", [](Playthrough& play, const Step& step) { play.player.compose(step.text(1)); });
 const StepKind talk("talk", [](Playthrough& play, const Step&) { play.player.talk(); });
 
 const StepKind monkey("monkey", [](Playthrough& play, const Step& step) {

@@ -43,6 +43,8 @@ void SetOut(Playthrough& play, const Step& step) {
             JoinParty(word);
     }
     GM->mainRoomObject->setActive(false);
+    // Black, as the duty screen leaves the screen on its way in.
+    GP::gFad->set(0, GFad::BLACK, GFad::AT_ONCE);
     GP::gSys->loadNextScene("Scene_BattleMachine");
     GM->nextGameEvent = BATTLE_MACHINE;
     play.player.runFrames(3);

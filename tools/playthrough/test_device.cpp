@@ -21,7 +21,9 @@ std::filesystem::path makeTemporaryFolder() {
 }
 
 TestDevice::TestDevice(const TestDeviceOptions& options)
-    : display(makeOffscreenDisplay(options.width, options.height)), clock(FIRST_MORNING.toSeconds()),
+    : display(options.window ? makeWindowDisplay("Fenwol", Vec2(options.width, options.height), *options.window)
+                             : makeOffscreenDisplay(options.width, options.height)),
+      clock(FIRST_MORNING.toSeconds()),
       dataFolder(options.dataFolder.empty() ? makeTemporaryFolder() : options.dataFolder),
       runsWorkAlong(options.runsWorkAlong), nextSeed(options.seed), ownsDataFolder(options.dataFolder.empty()) {
     app.systemLanguage = options.language;

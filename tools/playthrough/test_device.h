@@ -39,6 +39,8 @@ struct TestDeviceOptions {
     std::filesystem::path dataFolder;
     /// As the window does, for a benchmark: the run then no longer repeats exactly.
     bool runsWorkAlong = false;
+    /// Draws in a real window of this size, as the game does, for a benchmark; the screen is then width by height.
+    std::optional<Vec2> window;
 };
 
 /// A phone without a window, a speaker or a real clock.

@@ -61,9 +61,31 @@ void SdlPainter::paint(const DrawList& list, const SDL_Rect& area) {
     SDL_RenderFillRect(&renderer, &area);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 
-    for (const DrawItem& item : list.items) paintItem(item, area);
+    // Nothing under an opaque cover of the whole view, such as the fader at black, is painted or loaded: a screen
+    // can come up behind it while its pictures are made ready a few at a time.
+    const auto cover = std::ranges::find_if(list.items.rbegin(), list.items.rend(),
+                                            [&](const DrawItem& item) { return covers(item, list.view); });
+    for (auto item = cover == list.items.rend() ? list.items.begin() : std::prev(cover.base());
+         item != list.items.end(); ++item)
+        paintItem(*item, area);
     SDL_RenderSetClipRect(&renderer, nullptr);
     textures.endFrame();
+}
+
+bool SdlPainter::covers(const DrawItem& item, const Rect& view) {
+    const auto* mesh = dynamic_cast<const MeshRenderer*>(item.renderer);
+    if (!mesh || item.mask || mesh->color.a < 1 || !isUpright(item.toWorld)) return false;
+    const Rect bounds = item.toWorld.bounds(mesh->localBounds());
+    if (!bounds.contains(view.min()) || !bounds.contains(view.max())) return false;
+    // Its triangles fill its bounds when their areas add up to it; those of the fills that cover do not overlap.
+    float area = 0;
+    for (int at = 0; at + 2 < mesh->triangles.count(); at += 3) {
+        const Vec2 a = mesh->vertices[mesh->triangles[at]], b = mesh->vertices[mesh->triangles[at + 1]],
+                   c = mesh->vertices[mesh->triangles[at + 2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    const Rect local = mesh->localBounds();
+    return area >= local.width * local.height * 0.999f;
 }
 
 Image SdlPainter::render(const DrawList& list, int width, int height) {
@@ -82,19 +104,18 @@ Image SdlPainter::render(const DrawList& list, int width, int height) {
 
 bool SdlPainter::prepare(const DrawList& list, int width, int height, float mostPixels) {
     placeView(list, {0, 0, width, height});
-    float loaded = 0;
+    bool isReady = true;
+    float uploaded = 0;
     for (const DrawItem& item : list.items) {
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer);
         if (!sprite || !sprite->sprite) continue;
         const float scale = scaleOf(*sprite, worldToPixels * item.toWorld);
-        if (textures.has(sprite->sprite, scale, TextureCache::Style::Plain)) continue;
-        // At least one at a time, however large.
-        const float cost = TextureCache::pixelsOf(*sprite->sprite);
-        if (loaded > 0 && loaded + cost > mostPixels) return false;
-        loaded += cost;
-        textures.find(sprite->sprite, scale, TextureCache::Style::Plain);
+        // At least one at a time, however large; the rest are only started.
+        if (!textures.prepare(sprite->sprite, scale, TextureCache::Style::Plain, uploaded == 0 || uploaded < mostPixels,
+                              uploaded))
+            isReady = false;
     }
-    return true;
+    return isReady;
 }
 
 void SdlPainter::paintItem(const DrawItem& item, const SDL_Rect& area) {

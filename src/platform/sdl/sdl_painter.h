@@ -27,6 +27,8 @@ private:
     void paintTriangles(std::span<const Vec2> corners, Color color, const Affine& toWorld) override;
 
     void placeView(const DrawList& list, const SDL_Rect& area);
+    /// Hides all that lies under it.
+    static bool covers(const DrawItem& item, const Rect& view);
     /// In screen pixels for each of the picture's own.
     static float scaleOf(const SpriteRenderer& sprite, const Affine& toPixels);
     void paintPicture(const SpriteRenderer& sprite, const Affine& toPixels, TextureCache::Style style, Color color);

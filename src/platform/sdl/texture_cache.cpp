@@ -17,14 +17,21 @@ int halvingsFor(float scale) {
     return halvings;
 }
 
-Image loadPixels(const Sprite& sprite, int halvings) {
-    if (sprite.name.empty()) return sprite.image;
+/// What a texture is made from, owned, so that it can be made off the frame.
+struct Source {
+    std::string name;
+    Image image;
+    Vec2 size;
+
+    explicit Source(const Sprite& sprite) : name(sprite.name), image(sprite.image), size(sprite.size) {}
+};
+
+std::optional<Image> loadPixels(const Source& source, int halvings) {
+    if (source.name.empty()) return source.image;
     // The content compiler ships large pictures at half size too, which is what most windows need.
-    std::optional<Bytes> file = halvings > 0 ? resources::bytes(sprite.name + "@half.png") : std::nullopt;
-    if (!file) file = resources::bytes(sprite.name + ".png");
-    std::optional<Image> image = file ? Image::decodePng(*file) : std::nullopt;
-    if (!image) LogFailure("Cannot read the picture " + sprite.name);
-    return std::move(image).value_or(Image(1, 1));
+    std::optional<Bytes> file = halvings > 0 ? resources::bytes(source.name + "@half.png") : std::nullopt;
+    if (!file) file = resources::bytes(source.name + ".png");
+    return file ? Image::decodePng(*file) : std::nullopt;
 }
 
 /// Smoothing mixes in the colour of clear pixels, so those along an edge take their neighbour's.
@@ -45,34 +52,71 @@ void paintWhite(Image& image) {
     for (std::size_t at = 0; at < image.pixels.size(); at += 4) std::fill_n(image.pixels.data() + at, 3, 255);
 }
 
-} // namespace
-
-bool TextureCache::has(const SpriteRef& sprite, float scale, Style style) const {
-    const auto found = entries.find({sprite.get(), halvingsFor(scale), style});
-    return found != entries.end() && !found->second.sprite.expired();
+/// Empty when the picture cannot be read. It touches nothing of the frame's.
+std::optional<Image> makePixels(const Source& source, int halvings, TextureCache::Style style) {
+    std::optional<Image> image = loadPixels(source, halvings);
+    if (!image) return std::nullopt;
+    const Vec2 wanted = source.size / static_cast<float>(1 << halvings);
+    if (image->width > wanted.x + 1)
+        image = image->scaled(static_cast<int>(std::ceil(wanted.x)), static_cast<int>(std::ceil(wanted.y)));
+    if (image->pixels.empty()) image = Image(1, 1);
+    style == TextureCache::Style::Silhouette ? paintWhite(*image) : bleedEdges(*image);
+    return image;
 }
 
-float TextureCache::pixelsOf(const Sprite& sprite) {
-    constexpr float SETTING_UP = 25'000;
-    return sprite.size.x * sprite.size.y + SETTING_UP;
+constexpr int MOST_MADE_AT_ONCE = 4;
+
+} // namespace
+
+bool TextureCache::has(const SpriteRef& sprite, float scale, Style style) {
+    const auto found = entries.find({sprite.get(), halvingsFor(scale), style});
+    if (found == entries.end() || found->second.sprite.expired()) return false;
+    found->second.lastUsedFrame = frame;
+    return true;
 }
 
 const TextureCache::Texture& TextureCache::find(const SpriteRef& sprite, float scale, Style style) {
-    const int halvings = halvingsFor(scale);
-    Entry& entry = entries[{sprite.get(), halvings, style}];
+    const Key key{sprite.get(), halvingsFor(scale), style};
+    Entry& entry = entries[key];
     entry.lastUsedFrame = frame;
     // An expired entry belongs to an earlier sprite at the same address.
     if (!entry.sprite.expired()) return entry;
 
-    Image image = loadPixels(*sprite, halvings);
-    const Vec2 wanted = sprite->size / static_cast<float>(1 << halvings);
-    if (image.width > wanted.x + 1)
-        image = image.scaled(static_cast<int>(std::ceil(wanted.x)), static_cast<int>(std::ceil(wanted.y)));
-    if (image.pixels.empty()) image = Image(1, 1);
-    style == Style::Silhouette ? paintWhite(image) : bleedEdges(image);
+    // One that is being made ahead is waited for rather than made twice.
+    if (auto made = making.extract(key); made && !made.mapped().sprite.expired())
+        return store(key, sprite, made.mapped().pixels.take());
+    return store(key, sprite, makePixels(Source(*sprite), key.halvings, style));
+}
 
-    static_cast<Texture&>(entry) = upload(image);
+bool TextureCache::prepare(const SpriteRef& sprite, float scale, Style style, bool mayUpload, float& uploadedPixels) {
+    if (has(sprite, scale, style)) return true;
+    const Key key{sprite.get(), halvingsFor(scale), style};
+    if (const auto earlier = making.find(key); earlier != making.end() && earlier->second.sprite.expired())
+        making.erase(earlier);
+    auto made = making.find(key);
+    // With work running along, what is started now is handed over on a later call at the soonest, so that the frame
+    // never waits for it.
+    const bool isStarted = made == making.end();
+    if (isStarted) {
+        if (making.size() >= MOST_MADE_AT_ONCE) return false;
+        BackgroundWork<std::optional<Image>> pixels(
+            [source = Source(*sprite), halvings = key.halvings, style] { return makePixels(source, halvings, style); });
+        made = making.emplace(key, Making{sprite, std::move(pixels)}).first;
+    }
+    if (!mayUpload || !made->second.pixels.ready() || (isStarted && workRunsAlong())) return false;
+    std::optional<Image> pixels = made->second.pixels.take();
+    making.erase(made);
+    const Entry& stored = store(key, sprite, std::move(pixels));
+    uploadedPixels += static_cast<float>(stored.width) * static_cast<float>(stored.height);
+    return true;
+}
+
+TextureCache::Entry& TextureCache::store(const Key& key, const SpriteRef& sprite, std::optional<Image> pixels) {
+    if (!pixels) LogFailure("Cannot read the picture " + sprite->name);
+    Entry& entry = entries[key];
+    static_cast<Texture&>(entry) = upload(pixels ? *pixels : Image(1, 1));
     entry.sprite = sprite;
+    entry.lastUsedFrame = frame;
     return entry;
 }
 
@@ -93,6 +137,7 @@ TextureCache::Texture TextureCache::upload(const Image& image) {
 void TextureCache::endFrame() {
     if (++frame % FRAMES_BETWEEN_SWEEPS != 0) return;
     std::erase_if(entries, [](const auto& entry) { return entry.second.sprite.expired(); });
+    std::erase_if(making, [](const auto& made) { return made.second.sprite.expired(); });
 
     std::vector<std::pair<long long, Key>> byLastUse;
     for (const auto& [key, entry] : entries) byLastUse.emplace_back(entry.lastUsedFrame, key);

@@ -11,7 +11,12 @@
 
 namespace {
 
-enum AlbumPhase : int { ALBUM_VIEW_PHOTO = 1180, ALBUM_CONFIRM_DELETE = 1181, ALBUM_SHARING = 1182 };
+enum AlbumPhase : int {
+    ALBUM_VIEW_PHOTO = 1180,
+    ALBUM_CONFIRM_DELETE = 1181,
+    ALBUM_SHARING = 1182,
+    ALBUM_MAKING_SHARE = 1183,
+};
 /// The values of BTN_YES in the photo view.
 enum ProfileChoice : int { PROFILE_SET = 0, PROFILE_REMOVE = 1 };
 
@@ -55,8 +60,15 @@ void ChooseProfile(int choice) {
 }
 
 void Share() {
-    GOS_PhotoCamera& camera = *GM->objMG->fCamera;
-    camera.CreateSharePhoto(GM->shareImageName);
+    // Held off already while the share file is made, as it is once the sheet opens.
+    GM->isNonReset = true;
+    GM->objMG->fCamera->CreateSharePhoto(GM->shareImageName);
+    GM->eventPhase = ALBUM_MAKING_SHARE;
+}
+
+void OpenSheet() {
+    const GOS_PhotoCamera& camera = *GM->objMG->fCamera;
+    if (camera.isPhotoSaving) return;
     if (camera.lastShareImgPath.empty())
         GM->DispSystemMessage(Text{"この写真はシェアできません", "This photo cannot be shared."}, true);
     GM->objMG->shareButton->SharePhoto2(camera.lastShareImgPath);
@@ -92,10 +104,8 @@ void WaitForSharing() {
 }
 
 const RoomFlow flow{
-    {ALBUM_OPEN, RunBoard},
-    {ALBUM_VIEW_PHOTO, RunPhoto},
-    {ALBUM_CONFIRM_DELETE, ConfirmDelete},
-    {ALBUM_SHARING, WaitForSharing},
+    {ALBUM_OPEN, RunBoard},          {ALBUM_VIEW_PHOTO, RunPhoto},    {ALBUM_CONFIRM_DELETE, ConfirmDelete},
+    {ALBUM_MAKING_SHARE, OpenSheet}, {ALBUM_SHARING, WaitForSharing},
 };
 
 } // namespace

@@ -91,6 +91,8 @@ void PrepareRoom() {
 }
 
 void RunFraming() {
+    // While the player frames, so that the first shutter finds what it shows ready, wherever the frame is put.
+    GOS_PhotoCamera::PreparePictures(Rect::around({}, Vec2(GP::g->screenWidth, GP::g->screenHeight)));
     if (ReturnPressed()) return PutCameraAway();
     if (Pressed(BTN_SELECT)) return SetMode(GM->gBtnValue);
     if (Pressed(BTN_CAMERA, SHUTTER)) PressShutter();

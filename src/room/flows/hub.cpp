@@ -52,6 +52,19 @@ void NameCurrencies() {
     GP::gEvt->SetReplaceString(REPLACE_TOKU, isCollect ? Text{"金ぼうろ", "Gold Bolos"} : Text{"徳", "Merits"});
 }
 
+/// Drawing the whole room at once for its first frame would hold that frame up for long, so its pictures are made
+/// ready a few a frame while the loading's black still covers it.
+void PrepareRoom() {
+    if (!engine().prepareDrawing(PREPARED_PIXELS_PER_FRAME)) return;
+    GM->EnterPhase(ROOM_FADE_IN);
+    if (GM->CheckStartRoomEvent()) {
+        GM->isNonReset = false;
+        GM->eventPhase = ROOM_EVENT_WAIT;
+    } else {
+        GP::gFad->set(0, 0, FADE_IN_SPEED);
+    }
+}
+
 void EnterRoom() {
     GM->SetUserID();
     ResetVisit();
@@ -59,17 +72,10 @@ void EnterRoom() {
     NameCurrencies();
     // The room outlives a battle, so only a loading leaves it to be filled.
     if (std::exchange(GM->isLoadGoodsDog, false)) GM->PlaceGoodsAndCharacters();
-
-    GM->EnterPhase(ROOM_FADE_IN);
     if (IsCollectMode() || !GP::gEvt->checkFlag(EF_OPENING)) GP::gAp->playBGM("bgm01", 0);
     GM->isAutoSaveOK = true;
-
-    if (GM->CheckStartRoomEvent()) {
-        GM->isNonReset = false;
-        GM->eventPhase = ROOM_EVENT_WAIT;
-    } else {
-        GP::gFad->set(0, 0, FADE_IN_SPEED);
-    }
+    GM->eventPhase = ROOM_PREPARE;
+    PrepareRoom();
 }
 
 void WaitForFadeIn() {
@@ -155,6 +161,7 @@ void WaitForMessage() {
 
 const RoomFlow flow{
     {ROOM_ENTER, EnterRoom},
+    {ROOM_PREPARE, PrepareRoom},
     {ROOM_FADE_IN, WaitForFadeIn},
     {ROOM_IDLE, RunIdle},
     {ROOM_ASK_QUIT, RunQuitQuestion},

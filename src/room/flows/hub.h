@@ -6,6 +6,7 @@
 enum RoomHubPhase : int {
     ROOM_ENTER = 0,
     ROOM_FADE_IN = 1,
+    ROOM_PREPARE = 2, ///< behind the black, until the room's pictures are ready
     ROOM_ASK_QUIT = 15,
     ROOM_RELOAD_MODE = 21,
 };
