@@ -42,8 +42,9 @@ TEXT
 build() {
     local preset=$1 folder=$2
     shift 2
-    # A build made by another user, root most often, cannot be written by this one.
-    if ((EUID != 0)) && [[ -e $folder && -n $(find "$folder" ! -uid "$EUID" -print -quit 2>/dev/null) ]]; then
+    # A build made by another user, root most often, cannot be written by this one. A folder that is a link is
+    # judged by the folder that it leads to.
+    if ((EUID != 0)) && [[ -e $folder && -n $(find -H "$folder" ! -uid "$EUID" -print -quit 2>/dev/null) ]]; then
         cat >&2 <<TEXT
 $folder/ holds files that are not yours (from running ./$(basename "$0") as root?), so you cannot build in it.
 Remove it as root, and ./$(basename "$0") builds it anew:

@@ -101,6 +101,14 @@ TEST_F(SoundTest, NothingStopsOrStartsInOneSampleAndAPausedEffectGoesOn) {
     std::this_thread::sleep_for(milliseconds(150));
     speakers->setPaused(false);
     RunFor(milliseconds(150));
+    // Again, while the device asks for no sound for longer than the frame waits for the fade: a busy machine.
+    InOneGo([&] {
+        speakers->setPaused(true);
+        std::this_thread::sleep_for(milliseconds(100));
+    });
+    std::this_thread::sleep_for(milliseconds(150));
+    speakers->setPaused(false);
+    RunFor(milliseconds(150));
     InOneGo([&] {
         speakers->stopEffects(1); // the game restarts
         speakers->stopMusic();
@@ -110,7 +118,7 @@ TEST_F(SoundTest, NothingStopsOrStartsInOneSampleAndAPausedEffectGoesOn) {
     ASSERT_GT(left.size(), static_cast<std::size_t>(RATE / 2)) << "the disk driver wrote nothing";
     EXPECT_LT(LargestStep(left), 0.01f);
 
-    // Both sound before the pause and after it, and then nothing: the spells of one level longer than a fade.
+    // Both sound before each pause and after it, and then nothing: the spells of one level longer than a fade.
     std::string spells;
     for (std::size_t at = 0, length = 0; at < left.size(); ++at) {
         const char level = left[at] > 2 * LEVEL - 0.01f ? 'B'
@@ -120,7 +128,7 @@ TEST_F(SoundTest, NothingStopsOrStartsInOneSampleAndAPausedEffectGoesOn) {
         length = at > 0 && left[at - 1] == left[at] ? length + 1 : 0;
         if (length == RATE / 100 && (spells.empty() || spells.back() != level)) spells += level;
     }
-    EXPECT_EQ(spells, "B-B-");
+    EXPECT_EQ(spells, "B-B-B-");
 }
 
 TEST_F(SoundTest, ATrackChangeHoldsNoFrameUpAndLeavesTheEffectsAlone) {
@@ -144,7 +152,12 @@ TEST_F(SoundTest, ATrackChangeHoldsNoFrameUpAndLeavesTheEffectsAlone) {
         EXPECT_LT(took(), 50) << "milliseconds";
     });
     RunFor(milliseconds(150));
-    speakers->playMusic(folder / "music.wav", true, 0);
+    // Nor is the old track cut off when the device asks for no sound for longer than any fade.
+    InOneGo([&] {
+        speakers->playMusic(folder / "music.wav", true, 0);
+        std::this_thread::sleep_for(milliseconds(250));
+        speakers->update();
+    });
     RunFor(milliseconds(150));
     InOneGo([&] {
         speakers->stopEffects(1);

@@ -16,7 +16,7 @@ class SetupTest(unittest.TestCase):
         # Only what the set-up needs before it would install or build.
         self.bin = self.folder / "bin"
         self.bin.mkdir()
-        for tool in ("basename", "cat", "dpkg-query", "find", "mkdir", "sed"):
+        for tool in ("basename", "cat", "dpkg-query", "find", "ln", "mkdir", "sed"):
             (self.bin / tool).symlink_to(f"/usr/bin/{tool}")
 
     def run_setup(self, call):
@@ -54,3 +54,16 @@ class SetupTest(unittest.TestCase):
         ran = self.run_setup("mkdir build; build release build")
         self.assertNotIn("not yours", ran.stderr)
         self.assertIn("cmake: command not found", ran.stderr)
+
+    def test_a_build_folder_that_is_a_link_is_judged_by_what_it_leads_to(self):
+        self.folder.chmod(0o777)
+        # Made by root, to a folder of the user's own: the link's owner does not matter.
+        self.run_setup("mkdir elsewhere")
+        (self.folder / "build").symlink_to("elsewhere")
+        ran = self.run_setup("build release build")
+        self.assertNotIn("not yours", ran.stderr)
+        self.assertIn("cmake: command not found", ran.stderr)
+        # The user's own link, to files of another user.
+        ran = self.run_setup("ln -s /usr/share shared; build release shared")
+        self.assertEqual(ran.returncode, 1, ran.stderr)
+        self.assertIn("shared/ holds files that are not yours", ran.stderr)

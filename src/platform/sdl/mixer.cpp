@@ -22,7 +22,8 @@ constexpr int VOICES = 24;
 constexpr int NO_SOURCE = -1;
 /// Long enough that a sound which stops or starts does not click, short enough that nobody hears a fade.
 constexpr float FADE_SECONDS = 0.008f;
-/// A fade is over within two of the device's buffers; a device that has stopped is not waited on longer.
+/// A fade is over within two of the device's buffers; the game's thread waits no longer for a device that asks for no
+/// sound, and what it asked for is done under the fade when the device asks again.
 constexpr std::chrono::milliseconds LONGEST_FADE_WAIT(200);
 
 int mixerVolume(float volume) {
@@ -102,7 +103,6 @@ public:
         if (!Mix_PlayingMusic() || Mix_PausedMusic() || Mix_VolumeMusic(-1) == 0) return music.reset();
         musicFade.to(0);
         isMusicEnding = true;
-        musicEndsBy = std::chrono::steady_clock::now() + LONGEST_FADE_WAIT;
     }
     void setMusicVolume(float volume) override {
         musicVolume = volume;
@@ -149,14 +149,21 @@ public:
         }
     }
 
-    /// The effects wait with the music, to go on where they were.
+    /// The effects wait with the music, to go on where they were. They pause on the sound's thread once the output
+    /// has faded out, however late the device asks for sound, and come back under its fade.
     void setPaused(bool paused) override {
+        isPaused = paused;
         if (paused) {
-            fadeOutput();
-            endMusic(true);
-            Mix_Pause(-1);
-            Mix_PauseMusic();
+            const auto until = std::chrono::steady_clock::now() + LONGEST_FADE_WAIT;
+            output.to(0);
+            // A track still fading out gives way to the next now, which pauses with the rest.
+            if (waitForSound(until, [&] { return output.out(); })) endMusic(true);
+            isPausing = true;
+            waitForSound(until, [&] { return !isPausing; });
         } else {
+            // Under the silent output, which comes back last. The sound's thread pauses while it holds the device,
+            // which these calls wait for, so that a pause it is making now is undone with the rest.
+            isPausing = false;
             Mix_Resume(-1);
             Mix_ResumeMusic();
             output.to(1);
@@ -173,16 +180,19 @@ private:
     void startMusic(const Track& track) {
         Mix_VolumeMusic(mixerVolume(musicVolume));
         music.reset(Mix_LoadMUS(track.file.c_str()));
-        if (!music || Mix_PlayMusic(music.get(), track.loop ? -1 : 1) != 0)
+        if (!music || Mix_PlayMusic(music.get(), track.loop ? -1 : 1) != 0) {
             Log("sound error {}", Mix_GetError());
-        else if (track.seekSeconds > 0)
-            Mix_SetMusicPosition(track.seekSeconds);
+        } else {
+            if (track.seekSeconds > 0) Mix_SetMusicPosition(track.seekSeconds);
+            // A track that starts once the pause is made waits with the rest; the output is silent meanwhile.
+            if (isPaused && !isPausing) Mix_PauseMusic();
+        }
         // After a track that faded out, this one fades in.
         musicFade.to(1);
     }
-    /// A track that has faded out goes, and the one waiting starts. A device that has stopped is not waited on.
+    /// A track that has faded out goes, and the one waiting starts; while the device asks for no sound, it waits.
     void endMusic(bool now) {
-        if (!isMusicEnding || !(now || musicFade.out() || std::chrono::steady_clock::now() >= musicEndsBy)) return;
+        if (!isMusicEnding || !(now || musicFade.out())) return;
         isMusicEnding = false;
         music.reset();
         if (nextTrack)
@@ -190,12 +200,17 @@ private:
         else
             musicFade.to(1);
     }
-    /// Returns once the whole output has faded to silence; it stays silent until told otherwise.
+    /// Whether the sound's thread has done something by then.
+    template <typename Done> static bool waitForSound(std::chrono::steady_clock::time_point until, Done done) {
+        while (!done() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return done();
+    }
+    /// Returns once the whole output has faded to silence, or the device is not waited on longer; it stays silent
+    /// until told otherwise.
     void fadeOutput() {
         output.to(0);
-        const auto until = std::chrono::steady_clock::now() + LONGEST_FADE_WAIT;
-        while (!output.out() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        waitForSound(std::chrono::steady_clock::now() + LONGEST_FADE_WAIT, [&] { return output.out(); });
     }
     void freeFadedVoices() {
         for (int voice = 0; voice < VOICES; ++voice)
@@ -223,6 +238,11 @@ private:
             effectsMix[at] = 0;
         }
         output.apply(stream, bytes);
+        if (isPausing && output.out()) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+            isPausing = false;
+        }
     }
 
     Owned<Mix_Music, Mix_FreeMusic> music;
@@ -234,8 +254,9 @@ private:
     std::vector<float> effectsMix;
     Fade musicFade, output;
     float musicVolume = 1;
-    bool isMusicEnding = false;
-    std::chrono::steady_clock::time_point musicEndsBy;
+    bool isMusicEnding = false, isPaused = false;
+    /// Asked for by the game's thread, done by the sound's.
+    std::atomic<bool> isPausing = false;
     std::optional<Track> nextTrack;
 };
 
