@@ -88,12 +88,11 @@ void DD_FriendNote::ShowTalisman(const Acquaintance& who) {
 
 void DD_FriendNote::SetPhoto(int dispGenre) {
     const Acquaintance who(dispGenre, dispFriendID);
-    const SpriteRef photo = GM->GetPhotoData(dispFriendID, dispGenre);
-    photoSprite->SetPhoto(photo);
-
     const bool isMainDog = who.face == Acquaintance::MAIN_DOG_FACE;
-    Show(faceIcon, !photo && !isMainDog);
-    if (mFaceIcon) Show(mFaceIcon, !photo && isMainDog);
+    GM->ShowProfilePhoto(*photoSprite, dispFriendID, dispGenre, [this, isMainDog](bool hasPhoto) {
+        Show(faceIcon, !hasPhoto && !isMainDog);
+        if (mFaceIcon) Show(mFaceIcon, !hasPhoto && isMainDog);
+    });
     who.ShowFace(isMainDog ? *mFaceIcon->colorRoot[0] : *faceIcon);
 }
 

@@ -70,9 +70,8 @@ void FillEntry(buttonAction& entry, const Acquaintance& who, int index) {
         Show(entry.exObect[ENTRY_FIRST_FACE + face], face == who.face);
     who.ShowFace(*entry.exObect[ENTRY_FIRST_FACE + int{who.face}]->get<GOS_GuestFaceIcon>());
 
-    const SpriteRef photo = GM->GetPhotoData(index, who.genre);
-    entry.exObect[ENTRY_PHOTO]->get<PhotoFrame>()->SetPhoto(photo);
-    Show(entry.exObect[ENTRY_NO_PHOTO], !photo);
+    GM->ShowProfilePhoto(*entry.exObect[ENTRY_PHOTO]->get<PhotoFrame>(), index, who.genre,
+                         [noPhoto = entry.exObect[ENTRY_NO_PHOTO]](bool hasPhoto) { Show(noPhoto, !hasPhoto); });
 }
 
 } // namespace
@@ -86,12 +85,18 @@ CharaStatus* Notebooks::GetCStatus(int dispFriendID, int dispGenre) const {
     }
 }
 
-SpriteRef Notebooks::GetPhotoData(int dispFriendID, int dispGenre) const {
+void Notebooks::ShowProfilePhoto(PhotoFrame& frame, int dispFriendID, int dispGenre,
+                                 const std::function<void(bool hasPhoto)>& shown) const {
     CharaStatus* status = GetCStatus(dispFriendID, dispGenre);
-    if (!status || status->photoNumber < 0) return nullptr;
-    SpriteRef photo = LoadPhoto(status->photoNumber);
-    if (!photo) status->photoNumber = NO_PHOTO;
-    return photo;
+    const bool hasPhoto = status && status->photoNumber >= 0;
+    shown(hasPhoto);
+    if (!hasPhoto) return frame.SetPhoto(nullptr);
+    // A whole room takes long to decode, and a list page shows six.
+    frame.ShowAlbumPhoto(status->photoNumber, [status, shown](bool isFound) {
+        if (isFound) return;
+        status->photoNumber = NO_PHOTO;
+        shown(false);
+    });
 }
 
 int Notebooks::SetFriendListBlock(GOS_ScrollBoard& board, int page) {

@@ -7,6 +7,7 @@
 class CharaStatus;
 class DD_FriendNote;
 class GOS_ScrollBoard;
+class PhotoFrame;
 
 /// The three notebooks of everyone who has come to the house, six to a list page. A genre is a NoteGenre.
 class Notebooks {
@@ -15,8 +16,10 @@ public:
 
     /// Null for an unknown genre.
     CharaStatus* GetCStatus(int dispFriendID, int dispGenre) const;
-    /// The profile photo, if there is one. One whose file cannot be read is forgotten.
-    SpriteRef GetPhotoData(int dispFriendID, int dispGenre) const;
+    /// Shows the profile photo in the frame, read off the frame, and tells `shown` whether there is one: at once, and
+    /// again once its file turns out unreadable, when the photo is forgotten.
+    void ShowProfilePhoto(PhotoFrame& frame, int dispFriendID, int dispGenre,
+                          const std::function<void(bool hasPhoto)>& shown) const;
 
     // Each builds one list page, and returns how many entries it has.
     int SetFriendListBlock(GOS_ScrollBoard& board, int page);

@@ -46,18 +46,21 @@ void PhotoFrame::SetPhoto(SpriteRef photo) {
     Show(std::move(photo));
 }
 
-void PhotoFrame::ShowAlbumPhoto(int photoNumber) {
+void PhotoFrame::ShowAlbumPhoto(int photoNumber, std::function<void(bool found)> onRead) {
     SetPhoto(nullptr);
-    startTask(ReadPhotoTask(photoNumber, readings));
+    startTask(ReadPhotoTask(photoNumber, readings, std::move(onRead)));
 }
 
-FrameTask PhotoFrame::ReadPhotoTask(int photoNumber, int reading) {
+FrameTask PhotoFrame::ReadPhotoTask(int photoNumber, int reading, std::function<void(bool found)> onRead) {
     // The work owns what it reads with; leaving the game while it runs waits for it as the task ends.
     BackgroundWork<std::optional<Image>> read(
         [files = engine().files, photoNumber] { return ReadPhoto(files, photoNumber); });
     co_await waitUntil([&] { return read.ready(); });
     std::optional<Image> photo = read.take();
-    if (reading == readings) Show(photo ? makeSprite(std::move(*photo)) : nullptr);
+    if (reading != readings) co_return;
+    const bool isFound = photo.has_value();
+    Show(isFound ? makeSprite(std::move(*photo)) : nullptr);
+    if (onRead) onRead(isFound);
 }
 
 void PhotoFrame::Show(SpriteRef photo) {

@@ -32,14 +32,15 @@ class PhotoFrame : public NodeScript {
 public:
     /// Null leaves it blank. Replaces a photo that is still being read.
     void SetPhoto(SpriteRef photo);
-    /// Blank until the album photo is read, off the frame: a whole room takes long to decode.
-    void ShowAlbumPhoto(int photoNumber);
+    /// Blank until the album photo is read, off the frame: a whole room takes long to decode. `onRead` then hears
+    /// whether it was found, unless another photo was asked for meanwhile.
+    void ShowAlbumPhoto(int photoNumber, std::function<void(bool found)> onRead = nullptr);
 
     Vec2 box{PHOTO_WIDTH, PHOTO_HEIGHT};
 
 private:
     void Show(SpriteRef photo);
-    FrameTask ReadPhotoTask(int photoNumber, int reading);
+    FrameTask ReadPhotoTask(int photoNumber, int reading, std::function<void(bool found)> onRead);
 
     /// Counts the photos asked for, so that one read too late is not shown over a later one.
     int readings = 0;

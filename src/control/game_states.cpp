@@ -47,6 +47,9 @@ void GameStates::gProcInitGame() {
 void GameStates::gProcLogo() {
     switch (eventPhase) {
     case LOGO_BEGIN:
+        // The game starts in black, behind which the logo's pictures are made ready a few a frame, so that its first
+        // frame does not wait for them.
+        if (!engine().prepareDrawing(PREPARED_PIXELS_PER_FRAME)) return;
         GM->initPrefabObject();
         GP::gFad->set(0, 0, 5);
         goNextPhase = false;

@@ -7,6 +7,7 @@
 
 class Label;
 class Scene;
+class SceneNode;
 
 /// One renderer, placed and ready to paint.
 struct DrawItem {
@@ -27,6 +28,8 @@ struct DrawList {
 };
 
 DrawList buildDrawList(const Scene& scene, const Rect& view);
+/// All that is under the node, hidden or not, as it would be drawn where it is; for making its pictures ready ahead.
+DrawList buildDrawListOfAll(const SceneNode& root, const Rect& view);
 
 /// The few things that renderers are made of.
 class Painter {

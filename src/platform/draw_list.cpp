@@ -5,6 +5,13 @@
 /// Walks the active nodes once, carrying down what each inherits.
 class DrawListBuilder {
 public:
+    /// Everything under the node, shown or not, where it would be drawn; masks are left out.
+    DrawListBuilder(const SceneNode& root, DrawList& list) : list(list), isEverything(true) {
+        Inherited state;
+        if (const NodeRef parent = root.parent()) state.toWorld = parent->worldTransform();
+        visit(root, state);
+    }
+
     DrawListBuilder(const Scene& scene, DrawList& list) : list(list) {
         for (const Ref<SpriteMask>& mask : engine().masks) {
             if (!mask || !mask->enabled || !mask->node->activeInHierarchy()) continue;
@@ -24,7 +31,7 @@ private:
     };
 
     void visit(const SceneNode& node, Inherited state) {
-        if (!node.isActiveSelf) return;
+        if (!node.isActiveSelf && !isEverything) return;
         state.toWorld = state.toWorld * node.localTransform();
         state.z += node.localPosition.z;
         for (const auto& [scope, rect] : masks)
@@ -54,6 +61,7 @@ private:
     }
 
     DrawList& list;
+    bool isEverything = false;
     std::vector<std::pair<const SceneNode*, Rect>> masks;
 };
 
@@ -63,5 +71,12 @@ DrawList buildDrawList(const Scene& scene, const Rect& view) {
     const DrawListBuilder builder(scene, list);
     std::ranges::stable_sort(list.items, {},
                              [](const DrawItem& item) { return std::tuple(item.layer, item.order, -item.z); });
+    return list;
+}
+
+DrawList buildDrawListOfAll(const SceneNode& root, const Rect& view) {
+    const Ref<Camera> camera = Camera::main();
+    DrawList list{view, camera ? camera->background : Camera::DEFAULT_BACKGROUND, {}};
+    const DrawListBuilder builder(root, list);
     return list;
 }

@@ -97,7 +97,19 @@ void Engine::draw() {
 }
 
 bool Engine::prepareDrawing(float mostPixels) {
-    return display.prepareShown(buildDrawList(scene, cameraView()), mostPixels);
+    // A screen that keeps asking for pictures that are never ready, such as one made anew every frame, still comes up:
+    // what is missing then is loaded as it is drawn.
+    constexpr int MOST_FRAMES_PREPARING = FRAMES_PER_SECOND * 3 / 2;
+    const bool isReady = display.prepareShown(buildDrawList(scene, cameraView()), mostPixels);
+    if (isReady || ++framesPreparing >= MOST_FRAMES_PREPARING) {
+        framesPreparing = 0;
+        return true;
+    }
+    return false;
+}
+
+bool Engine::prepareDrawingOf(const SceneNode& root, float mostPixels) {
+    return display.prepareShown(buildDrawListOfAll(root, cameraView()), mostPixels);
 }
 
 void Engine::setInBackground(bool background) {

@@ -126,8 +126,11 @@ public:
     void runFrame();
     void draw();
     /// Loads some of the pictures that drawing the scene as it is will need, until about `mostPixels` pixels of them
-    /// are, so that a screen that comes up behind a cover shows at once. True once none is missing.
+    /// are, so that a screen that comes up behind a cover shows at once. True once none is missing, or once it has been
+    /// asked for a second and a half in a row, so that no screen waits for ever.
     bool prepareDrawing(float mostPixels);
+    /// The same for all that is under the node, hidden or not, such as the pages of a window that are still to come.
+    bool prepareDrawingOf(const SceneNode& root, float mostPixels);
     /// Sends the focus and pause callbacks. No frames run in the background.
     void setInBackground(bool background);
     bool inBackground() const { return isInBackground; }
@@ -143,6 +146,7 @@ public:
 private:
     std::map<std::type_index, std::shared_ptr<void>> services;
     long long frames = 0;
+    int framesPreparing = 0;
     bool isInBackground = false, isQuitRequested = false;
 };
 

@@ -40,6 +40,8 @@ void GOS_SelectGameMode::SetNowSetting(int mode) {
 }
 
 void GOS_SelectGameMode::lateTick() {
+    // While the player reads a page, the pictures of those still to come are made ready, so that a page turns at once.
+    engine().prepareDrawingOf(*node, PREPARED_PIXELS_PER_FRAME);
     if (isFinish || !Pressed(BTN_GAMEMODE)) return;
     switch (GM->gBtnValue) {
     case MODE_BUTTON_PREVIOUS: return PrevPage();

@@ -10,6 +10,7 @@
 #include "room/room_view.h"
 #include "support/test_engine.h"
 #include "ui/button.h"
+#include "ui/icons.h"
 #include "ui/scroll_list.h"
 
 #include <gtest/gtest.h>
@@ -520,6 +521,33 @@ TEST(FavouriteGoods, AreTheThreeMostPlayed) {
     Table<int, 256> counts;
     for (const int uid : {5, 9, 5, 9, 3}) ++counts[uid];
     EXPECT_EQ(DD_FriendNote::GetTop3Indexes(counts), (Table<int, 3>{5, 9, 3}));
+}
+
+TEST_F(AlbumTest, AProfilePhotoIsReadOffTheFrameAndForgottenWhenUnreadable) {
+    addPhoto(Image(PHOTO_WIDTH, PHOTO_HEIGHT).encodePng());
+    std::optional<std::thread::id> reader;
+    engine().files.injectReadError = [&](const std::string& name) {
+        if (name == PhotoPath("0000")) reader = std::this_thread::get_id();
+        return 0;
+    };
+    DD_FriendNote& note = *GM->objMG->friendNote;
+    note.node->setActive(true);
+    note.dispFriendID = 0;
+    CharaStatus& guest = GM->guestStatus[0];
+    const Ref<SpriteRenderer> photo = note.photoSprite->get<SpriteRenderer>();
+    for (const bool isReadable : {true, false}) {
+        guest.photoNumber = 0;
+        if (!isReadable) engine().files.replace(PhotoPath("0000"), Bytes{1, 2, 3});
+        note.SetPhoto(NOTE_GUESTS);
+        EXPECT_FALSE(note.faceIcon->node->activeSelf());
+        play.player.runFrames(3);
+        EXPECT_EQ(static_cast<bool>(photo->sprite), isReadable);
+        EXPECT_EQ(note.faceIcon->node->activeSelf(), !isReadable);
+        EXPECT_EQ(guest.photoNumber, isReadable ? 0 : NO_PHOTO);
+        ASSERT_TRUE(reader);
+        EXPECT_NE(*reader, std::this_thread::get_id());
+    }
+    engine().files.injectReadError = nullptr;
 }
 
 TEST_F(AlbumTest, RebuildingTheCollectListPutsThePagesAway) {

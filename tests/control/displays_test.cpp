@@ -2,6 +2,8 @@
 #include "control/loading_displays.h"
 #include "control/room_test.h"
 #include "frame/main_camera.h"
+#include "room/mode_choosers.h"
+#include "support/test_engine.h"
 #include "ui/button.h"
 
 namespace {
@@ -107,6 +109,21 @@ TEST(FirstStart, TheModeChooserLeavesTheLoadingTextAndDogInView) {
             EXPECT_TRUE(window.intersection(sprite->bounds()).empty()) << sprite->node->name;
         }
     EXPECT_GT(parts, 2);
+}
+
+TEST(WindowedFirstStart, TheModeChoosersPagesAreReadyBeforeTheyTurn) {
+    Playthrough play(halfSizeWindow(), "");
+    play.player.afterFrame = [] { engine().draw(); };
+    play.run(
+        {{"", {"talk"}}, {"", {"tap", "BTN_YES"}}, {"", {"tap", "agreeButton"}}, {"", {"expect", "SelectGameMode"}}});
+    play.player.runFrames(60);
+    GOS_SelectGameMode& chooser = *SceneNode::findActive("SelectGameMode")->get<GOS_SelectGameMode>();
+    ASSERT_GT(chooser.pages.count(), 1);
+    for (int page = 1; page < chooser.pages.count(); ++page) {
+        chooser.SetDispPage(page);
+        // A budget of nothing still loads one picture, and then says whether that was the last.
+        EXPECT_TRUE(engine().prepareDrawing(0)) << page;
+    }
 }
 
 TEST(FirstStart, TheLoadingCountNeverGoesBack) {

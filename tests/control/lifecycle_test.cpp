@@ -105,4 +105,18 @@ TEST(LogoTest, ATapCutsItShortButNotBeforeItsEleventhFrame) {
     }
 }
 
+TEST(WindowedLogo, ComesUpWithItsPicturesReady) {
+    Player player(halfSizeWindow());
+    int shownFrames = 0;
+    player.afterFrame = [&] {
+        if (GM && GM->nowGameEvent == LOGO && GM->eventPhase > 0 && shownFrames++ == 0)
+            // A budget of nothing still loads one picture, and then says whether that was the last.
+            EXPECT_TRUE(engine().prepareDrawing(0));
+        engine().draw();
+    };
+    player.start();
+    player.waitUntil([] { return GM && GM->nowGameEvent == START_LOADING; }, "the loading");
+    EXPECT_GT(shownFrames, 0);
+}
+
 } // namespace

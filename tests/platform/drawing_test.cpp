@@ -102,6 +102,27 @@ TEST(PreparedPictures, AreMadeOffTheFrameWhileWorkRunsAlong) {
     EXPECT_LT(calls, 1000);
 }
 
+TEST(WindowedPictures, AScreenThatIsNeverReadyStillComesUp) {
+    TestDevice device(halfSizeWindow());
+    Engine running(device.describe());
+    std::vector<Ref<SpriteRenderer>> squares;
+    for (const float x : {-400.f, -240.f, -80.f, 80.f, 240.f, 400.f}) {
+        squares.push_back(SceneNode::create("square")->add<SpriteRenderer>());
+        squares.back()->node->localPosition = {x, 0, 0};
+    }
+    // Pictures made anew for every frame are never all ready with a budget of nothing.
+    int frames = 0;
+    for (bool isReady = false; !isReady && frames < 1000; ++frames) {
+        for (const Ref<SpriteRenderer>& square : squares) {
+            square->sprite = makeSprite(Image(64, 64));
+            square->size = {100, 100};
+        }
+        isReady = running.prepareDrawing(0);
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_LE(frames, FRAMES_PER_SECOND * 2);
+}
+
 TEST(TextLayout, BreaksLinesWhereAReaderWould) {
     const auto firstOfEachLine = [](const std::string& text, const std::string& widest) {
         const TextLayout layout =

@@ -93,9 +93,17 @@ public:
             kind = kindOf();
             start = Time::now();
         };
+        const char* slowest = std::getenv("BENCH_SLOW_FRAME_MS");
         player.afterFrame = [&] {
+            const double logic = millisecondsSince(start);
             engine().draw();
-            if (kind) worst[kind] = std::max(worst[kind], millisecondsSince(start));
+            const double milliseconds = millisecondsSince(start);
+            if (kind) worst[kind] = std::max(worst[kind], milliseconds);
+            // Where the time goes: each slow frame, with the state and phase that it ran.
+            if (slowest && milliseconds >= std::atof(slowest))
+                fmt::print(stderr, "slow frame {:.0f} ms ({:.0f} before drawing) at frame {}: state {} phase {} ({})\n",
+                           milliseconds, logic, engine().frameCount(), GM ? static_cast<int>(GM->nowGameEvent) : -1,
+                           GM ? GM->eventPhase : -1, kind ? kind : "untimed");
         };
         work();
         player.beforeFrame = player.afterFrame = nullptr;
