@@ -67,6 +67,15 @@ protected:
         }
     }
 
+    /// What the game does as it restarts: every sound stops. Then what was played, as `Recorded` gives it.
+    std::vector<float> StopAllAndRecord() {
+        InOneGo([&] {
+            speakers->stopEffects(1);
+            speakers->stopMusic();
+        });
+        RunFor(milliseconds(150));
+        return Recorded();
+    }
     /// The left channel from the first sound on, once the device is closed.
     std::vector<float> Recorded() {
         speakers.reset();
@@ -109,12 +118,7 @@ TEST_F(SoundTest, NothingStopsOrStartsInOneSampleAndAPausedEffectGoesOn) {
     std::this_thread::sleep_for(milliseconds(150));
     speakers->setPaused(false);
     RunFor(milliseconds(150));
-    InOneGo([&] {
-        speakers->stopEffects(1); // the game restarts
-        speakers->stopMusic();
-    });
-    RunFor(milliseconds(150));
-    const std::vector<float> left = Recorded();
+    const std::vector<float> left = StopAllAndRecord();
     ASSERT_GT(left.size(), static_cast<std::size_t>(RATE / 2)) << "the disk driver wrote nothing";
     EXPECT_LT(LargestStep(left), 0.01f);
 
@@ -159,12 +163,7 @@ TEST_F(SoundTest, ATrackChangeHoldsNoFrameUpAndLeavesTheEffectsAlone) {
         speakers->update();
     });
     RunFor(milliseconds(150));
-    InOneGo([&] {
-        speakers->stopEffects(1);
-        speakers->stopMusic();
-    });
-    RunFor(milliseconds(150));
-    const std::vector<float> left = Recorded();
+    const std::vector<float> left = StopAllAndRecord();
     ASSERT_GT(left.size(), static_cast<std::size_t>(RATE / 2)) << "the disk driver wrote nothing";
     EXPECT_LT(LargestStep(left), 0.01f);
 
