@@ -67,9 +67,10 @@ bool MissCounter::admits(const std::string& address, const std::optional<std::st
     byName.forgetBefore(passed);
     byAddress.forgetBefore(passed);
     byWideNetwork.forgetBefore(passed);
-    byPair.forgetBefore(now - limits.networkPeriod);
+    const Clock::time_point networkPassed = now - limits.networkPeriod;
+    byPair.forgetBefore(networkPassed);
     if (name) {
-        const std::size_t fromNetwork = byPair.since(keyOf(*name, address), now - limits.networkPeriod);
+        const std::size_t fromNetwork = byPair.since(keyOf(*name, address), networkPassed);
         const bool isSpent = byName.since(keyOf(*name), passed) >= limits.perName;
         if (fromNetwork >= (isSpent ? limits.perNetworkWhileSpent : limits.perNetworkAndName)) return false;
     }
