@@ -212,6 +212,7 @@ void Keyboard::compose(std::string text, int newCaret, int newSelected) {
 }
 
 int Keyboard::compositionKept() const {
+    if (composing.empty()) return 0; // asked every frame the field is drawn
     const auto length = [](std::string_view text) { return static_cast<int>(toUtf32(text).size()); };
     return std::max(length(withTyped(composing)) - length(entry.text), 0);
 }
