@@ -91,9 +91,11 @@ const TextureCache::Texture& TextureCache::find(const SpriteRef& sprite, float s
 bool TextureCache::prepare(const SpriteRef& sprite, float scale, Style style, bool mayUpload, float& uploadedPixels) {
     if (has(sprite, scale, style)) return true;
     const Key key{sprite.get(), halvingsFor(scale), style};
-    if (const auto earlier = making.find(key); earlier != making.end() && earlier->second.sprite.expired())
-        making.erase(earlier);
     auto made = making.find(key);
+    if (made != making.end() && made->second.sprite.expired()) {
+        making.erase(made);
+        made = making.end();
+    }
     // With work running along, what is started now is handed over on a later call at the soonest, so that the frame
     // never waits for it.
     const bool isStarted = made == making.end();
